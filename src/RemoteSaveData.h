@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pim/SaveFile.h"
+#include "platform/Json.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Creature;
+
+// The progress record: medals, the saved creature and its venue, the chosen
+// adventure events, the game counters and the playlist. Kept in memory and
+// stored as one JSON object in "tavCloudSave.txt".
+class RemoteSaveData : public pim::SaveFile {
+public:
+    RemoteSaveData();
+    ~RemoteSaveData() override;
+
+    static void loadData(std::function<void(bool)> onComplete);
+    static void saveData();
+    static void generateJson();
+    static void gainAchievement(const std::string& id);
+    static void resetAchievements();
+    static void clearMonsterData();
+    static void storeMonsterData(Creature& creature);
+    void processData(bool found);
+
+    static inline std::string message = "Hello!";
+    static inline std::vector<std::string> achievements;
+    static inline std::string scene;
+    static inline platform::Json monsterStats = platform::Json::object();
+    static inline std::vector<std::string> adventureBoardList;
+    static inline std::int32_t numberOfGamesPlayed = 0;
+    static inline std::int32_t numberOfGamesFinished = 0;
+    static inline std::string currentPlayList;
+    static inline std::string jsonString;
+    static inline RemoteSaveData* selfRef = nullptr;
+
+    std::function<void(bool)> onComplete;
+};

@@ -1,0 +1,65 @@
+#include "platform/Assets.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+std::optional<std::filesystem::path> Assets::rootOverride;
+std::optional<std::filesystem::path> Assets::applicationOverride;
+
+std::filesystem::path Assets::applicationFolder()
+{
+    if (applicationOverride)
+        return *applicationOverride;
+    static const std::filesystem::path folder = [] {
+        char* base = SDL_GetBasePath();
+        std::filesystem::path found = base ? std::filesystem::path(base) : std::filesystem::current_path();
+        SDL_free(base);
+        return found;
+    }();
+    return folder;
+}
+
+void Assets::setApplicationFolder(std::filesystem::path folder) { applicationOverride = std::move(folder); }
+
+std::filesystem::path Assets::root()
+{
+    if (rootOverride)
+        return *rootOverride;
+    if (const char* env = std::getenv("HATCHLING_ASSETS"); env && *env)
+        return env;
+    return applicationFolder() / "assets";
+}
+
+void Assets::setRoot(std::filesystem::path folder) { rootOverride = std::move(folder); }
+
+std::filesystem::path Assets::pathOf(const std::string& id) { return root() / id; }
+
+bool Assets::exists(const std::string& id)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(pathOf(id), error);
+}
+
+std::optional<std::string> Assets::readText(const std::string& id) { return readFile(pathOf(id)); }
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(bytes).str();
+}
+
+} // namespace platform

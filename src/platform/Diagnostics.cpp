@@ -1,0 +1,34 @@
+#include "platform/Diagnostics.h"
+
+#include "platform/Error.h"
+
+#include <iostream>
+
+namespace platform {
+
+std::vector<std::string> Diagnostics::log;
+bool Diagnostics::strictMode = false;
+
+void Diagnostics::report(const std::string& line)
+{
+    std::cerr << line << '\n';
+    log.push_back(line);
+}
+
+void Diagnostics::reportError(const std::exception& error)
+{
+    std::string line = error.what();
+    if (const auto* ours = dynamic_cast<const Error*>(&error); ours && !ours->where.empty())
+        line += " (at " + ours->where + ")";
+    report(line);
+}
+
+const std::vector<std::string>& Diagnostics::lines() { return log; }
+
+void Diagnostics::clear() { log.clear(); }
+
+void Diagnostics::setStrict(bool strict) { strictMode = strict; }
+
+bool Diagnostics::strict() { return strictMode; }
+
+} // namespace platform

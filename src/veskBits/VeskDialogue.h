@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One step of a conversation: the text to show and the responses offered.
+class VeskDialogue : public std::enable_shared_from_this<VeskDialogue> {
+public:
+    // Builds the node completely: picks the branch, runs the text's keys and
+    // effects, fills in "$" names and filters the responses.
+    static std::shared_ptr<VeskDialogue> create(std::vector<std::string> lines, std::vector<int> indents,
+                                                std::shared_ptr<VeskDialogue> parent, int offset);
+
+    // The next node, or none when the conversation ends.
+    std::shared_ptr<VeskDialogue> pressButton(int index);
+    void kill();
+
+    std::vector<std::string> textData;
+    std::vector<int> tabData;
+    int baseIndent = 0;
+    int totalLineOffset = 0;
+    std::shared_ptr<VeskDialogue> parentDialogue;
+    std::string nearestParentLabel;
+    std::string sceneText;
+    // Absent only on a node that ended the game.
+    std::optional<std::vector<std::string>> buttons;
+    std::vector<std::optional<std::string>> onClick;
+    std::vector<int> buttonLineReference;
+
+private:
+    VeskDialogue() = default;
+};

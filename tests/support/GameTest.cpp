@@ -1,0 +1,95 @@
+#include "support/GameTest.h"
+
+#include "Config.h"
+#include "Game.h"
+#include "veskBits/Vesk.h"
+#include "veskBits/VeskDialogue.h"
+#include "creature/Creature.h"
+#include "inventory/Inventory.h"
+#include "ui/HUD.h"
+#include "ui/Snipe.h"
+#include "pim/Rndm.h"
+#include "platform/Assets.h"
+#include "platform/Diagnostics.h"
+#include "platform/EventLoop.h"
+#include "platform/Storage.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+void GameTest::SetUp()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = std::filesystem::temp_directory_path() /
+           ("hatchling-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(root);
+    assets = root / "assets";
+    application = root / "app";
+    storage = root / "storage";
+    std::filesystem::create_directories(assets);
+    std::filesystem::create_directories(application);
+    platform::Assets::setRoot(assets);
+    platform::Assets::setApplicationFolder(application);
+    platform::Storage::setFolder(storage);
+
+    platform::EventLoop::instance().useManualClock(0);
+    platform::Diagnostics::clear();
+    platform::Diagnostics::setStrict(true);
+
+    Config::restoreDefaults();
+    Game::vesk.reset();
+    Game::currentDialogue.reset();
+    Game::monster.reset();
+    Game::hud.reset();
+    Game::creatureArtBank.reset();
+    Game::pendingVenue.reset();
+    Game::showTheDice = false;
+    Vesk::usedOnces.clear();
+    Vesk::returnTo.reset();
+    Inventory::allItems.clear();
+    Snipe::waiting.clear();
+    Snipe::numActive = 0;
+    Snipe::nextLocation = 0;
+    pim::Rndm::set_seed(1);
+    pim::Rndm::lastStaticDiceRoll = 0;
+}
+
+void GameTest::TearDown()
+{
+    platform::EventLoop::instance().useManualClock(0);
+    Game::currentDialogue.reset();
+    Game::vesk.reset();
+    Game::monster.reset();
+    Game::hud.reset();
+    Snipe::waiting.clear();
+    Inventory::allItems.clear();
+    platform::Diagnostics::setStrict(false);
+    std::filesystem::remove_all(root);
+}
+
+void GameTest::writeAsset(const std::string& id, const std::string& text) { writeFile(assets / id, text); }
+
+void GameTest::writeBesideApp(const std::string& path, const std::string& text) { writeFile(application / path, text); }
+
+void GameTest::writeStored(const std::string& name, const std::string& text) { writeFile(storage / name, text); }
+
+std::string GameTest::readStored(const std::string& name) const
+{
+    std::ifstream in(storage / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void GameTest::advance(double ms) { platform::EventLoop::instance().advance(ms); }
