@@ -1,19 +1,13 @@
 #pragma once
 
 #include "pim/SaveFile.h"
+#include "platform/Geometry.h"
 
 #include <functional>
 
 // The player's device settings, kept in "tavSettings.txt": seven lines.
 class LocalSaveData : public pim::SaveFile {
 public:
-    struct Rectangle {
-        double x = 0;
-        double y = 0;
-        double width = 0;
-        double height = 0;
-    };
-
     LocalSaveData();
     ~LocalSaveData() override;
 
@@ -23,7 +17,7 @@ public:
 
     static inline double soundVol = 0.75;
     static inline double musicVol = 0.75;
-    static inline Rectangle bounds;
+    static inline platform::Rectangle bounds;
     static inline bool fullScreen = true;
     static inline LocalSaveData* selfRef = nullptr;
 

@@ -9,4 +9,13 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+struct Rectangle {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    bool operator==(const Rectangle&) const = default;
+};
+
 } // namespace platform
