@@ -40,11 +40,10 @@ std::string Utils::implode(const std::string& glue, const std::vector<std::strin
 
 std::string Utils::addCommasToNumber(double number)
 {
-    std::string out;
-    if (number < 0) {
-        out = "-";
+    const bool negative = number < 0;
+    std::string out(negative ? 1 : 0, '-');
+    if (negative)
         number = -number;
-    }
     const std::string text = platform::numberToText(number);
     const auto point = text.find('.');
     const std::string whole = text.substr(0, point);
