@@ -5,12 +5,15 @@
 
 #include <functional>
 
-// The player's device settings, kept in "tavSettings.txt": seven lines.
+// The player's device settings, kept in "tavSettings.txt": seven lines
+// (sound volume, music volume, the window's x, y, width and height, and "1"
+// or "0" for full screen). Values are stored as read, never clamped.
 class LocalSaveData : public pim::SaveFile {
 public:
     LocalSaveData();
     ~LocalSaveData() override;
 
+    // Calls back, before returning, with whether a seven-line file was read.
     static void loadData(std::function<void(bool)> onComplete);
     static void saveData();
     void processData(bool found);
