@@ -1,13 +1,252 @@
 #include "RemoteSaveData.h"
 
-// Placeholder until the progress file lands.
-RemoteSaveData::RemoteSaveData() : SaveFile("tavCloudSave.txt") { selfRef = this; }
-RemoteSaveData::~RemoteSaveData() { if (selfRef == this) selfRef = nullptr; }
-void RemoteSaveData::loadData(std::function<void(bool)> onComplete) { onComplete(false); }
-void RemoteSaveData::saveData() {}
-void RemoteSaveData::generateJson() {}
-void RemoteSaveData::gainAchievement(const std::string&) {}
-void RemoteSaveData::resetAchievements() {}
-void RemoteSaveData::clearMonsterData() {}
-void RemoteSaveData::storeMonsterData(Creature&) {}
-void RemoteSaveData::processData(bool) {}
+#include "Config.h"
+#include "creature/Creature.h"
+#include "inventory/Item.h"
+#include "pim/Assert.h"
+#include "pim/GCenter.h"
+#include "pim/SteamWorks.h"
+#include "platform/Diagnostics.h"
+#include "platform/Error.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+using platform::Json;
+
+namespace {
+
+const std::string fileName = "tavCloudSave.txt";
+
+using Texts = std::vector<std::string>;
+using FieldRef = std::variant<std::string*, Texts*, Json*, std::int32_t*>;
+
+struct Field {
+    const char* key;
+    FieldRef value;
+};
+
+// The persisted fields. A field added here is written and read back with no
+// further change.
+const std::array<Field, 8> fields{{
+    {"message", &RemoteSaveData::message},
+    {"achievements", &RemoteSaveData::achievements},
+    {"scene", &RemoteSaveData::scene},
+    {"monsterStats", &RemoteSaveData::monsterStats},
+    {"adventureBoardList", &RemoteSaveData::adventureBoardList},
+    {"numberOfGamesPlayed", &RemoteSaveData::numberOfGamesPlayed},
+    {"numberOfGamesFinished", &RemoteSaveData::numberOfGamesFinished},
+    {"currentPlayList", &RemoteSaveData::currentPlayList},
+}};
+
+// The record itself nests three deep; a creature nested far deeper could only
+// be garbage, and writing it back would exhaust the stack.
+constexpr std::size_t deepestCreature = 100;
+
+bool nestsDeeperThan(const Json& value, std::size_t limit)
+{
+    std::vector<std::pair<const Json*, std::size_t>> open{{&value, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node->is_structured())
+            continue;
+        if (depth > limit)
+            return true;
+        for (const auto& child : *node)
+            open.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+RemoteSaveData& instance()
+{
+    pim::Assert::isTrue(RemoteSaveData::selfRef != nullptr, fileName + ": the progress record is not created yet");
+    return *RemoteSaveData::selfRef;
+}
+
+std::string toText(const FieldRef& field)
+{
+    return std::visit(
+        [](const auto* value) {
+            if constexpr (std::is_same_v<decltype(value), const Json*>)
+                return platform::jsonToText(*value);
+            else
+                return platform::jsonToText(Json(*value));
+        },
+        field);
+}
+
+// A value of another kind than its field's. The game never writes one to a
+// text or a counter, so those keep their value and the load goes on; a list
+// or the creature that cannot be read fails the load.
+struct Mismatch {
+    const char* wanted = nullptr;
+    bool failsTheLoad = false;
+};
+
+Mismatch assign(const FieldRef& field, Json& value)
+{
+    struct Visitor {
+        Json& value;
+        Mismatch operator()(std::string* text) const
+        {
+            if (!value.is_string())
+                return {"a text", false};
+            *text = value.get<std::string>();
+            return {};
+        }
+        Mismatch operator()(std::int32_t* counter) const
+        {
+            if (!value.is_number())
+                return {"a number", false};
+            *counter = platform::toInt32(value.get<double>());
+            return {};
+        }
+        Mismatch operator()(Texts* list) const
+        {
+            if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const Json& e) { return e.is_string(); }))
+                return {"a list of texts", true};
+            *list = value.get<Texts>();
+            return {};
+        }
+        Mismatch operator()(Json* object) const
+        {
+            if (!value.is_object() || nestsDeeperThan(value, deepestCreature))
+                return {"an object nested at most 100 deep", true};
+            *object = std::move(value);
+            return {};
+        }
+    };
+    return std::visit(Visitor{value}, field);
+}
+
+// Assigns the fields that the text names, in file order, and stops at the
+// first that cannot be read. Returns why the load failed.
+std::optional<std::string> readRecord(const std::string& text)
+{
+    Json record;
+    try {
+        record = platform::parseJson(text, fileName);
+    } catch (const platform::Error& error) {
+        return error.what();
+    } catch (const Json::exception& error) { // a number too large, which the parser reports apart
+        return fileName + " is not valid JSON: " + error.what();
+    }
+    if (!record.is_object())
+        return fileName + ": expected one JSON object";
+    for (auto& [key, value] : record.items()) {
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return key == f.key; });
+        if (field == fields.end())
+            continue;
+        const Mismatch mismatch = assign(field->value, value);
+        if (!mismatch.wanted)
+            continue;
+        const std::string problem = fileName + ": the field \"" + key + "\" should be " + mismatch.wanted;
+        if (mismatch.failsTheLoad)
+            return problem;
+        platform::Diagnostics::report(problem + "; it keeps its value");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RemoteSaveData::RemoteSaveData() : SaveFile(fileName)
+{
+    message = "Hello!";
+    achievements.clear();
+    scene = Config::PublicStartingVenue;
+    monsterStats = Json::object();
+    adventureBoardList.clear();
+    numberOfGamesPlayed = 0;
+    numberOfGamesFinished = 0;
+    currentPlayList.clear();
+    selfRef = this;
+}
+
+RemoteSaveData::~RemoteSaveData()
+{
+    if (selfRef == this)
+        selfRef = nullptr;
+}
+
+void RemoteSaveData::loadData(std::function<void(bool)> onComplete)
+{
+    auto& record = instance();
+    record.onComplete = std::move(onComplete);
+    record.load([&record](bool found) { record.processData(found); });
+}
+
+void RemoteSaveData::saveData()
+{
+    auto& record = instance();
+    generateJson();
+    record.save(jsonString);
+}
+
+void RemoteSaveData::generateJson()
+{
+    std::string text = "{";
+    for (const auto& [key, value] : fields) {
+        if (text.size() > 1)
+            text += ',';
+        text += '"' + std::string(key) + "\":" + toText(value);
+    }
+    jsonString = text + '}';
+}
+
+void RemoteSaveData::gainAchievement(const std::string& id) { achievements.push_back(id); }
+
+void RemoteSaveData::resetAchievements() { achievements.clear(); }
+
+void RemoteSaveData::clearMonsterData()
+{
+    monsterStats = Json::object();
+    scene = Config::PublicStartingVenue;
+    adventureBoardList.clear();
+}
+
+void RemoteSaveData::storeMonsterData(Creature& creature)
+{
+    if (creature.fetch("LifeStage") == 0)
+        return;
+    Json properties = Json::object();
+    for (const auto& [name, value] : creature.properties)
+        properties[name] = value;
+    Json items = Json::array();
+    for (const auto& item : creature.ownedItems)
+        items.push_back(item->strictName);
+    monsterStats["properties"] = std::move(properties);
+    monsterStats["items"] = std::move(items);
+    if (const auto* parts = creature.artParts())
+        monsterStats["creatureArt"] = *parts;
+}
+
+void RemoteSaveData::processData(bool found)
+{
+    bool result = false;
+    if (found) {
+        if (const auto failure = readRecord(*data)) {
+            // The rewrite below would lose what the file held: its bytes go
+            // aside first, under a name no earlier copy uses.
+            const auto copy = keepCopy();
+            platform::Diagnostics::report(*failure + "; its bytes are kept in " + copy.string() +
+                                          " and the file is rewritten from the values held");
+            saveData();
+        } else {
+            result = true;
+        }
+    }
+    for (const auto& id : achievements) {
+        pim::SteamWorks::setAchievement(id);
+        pim::GCenter::sendAchievement(id);
+    }
+    if (auto done = std::exchange(onComplete, nullptr))
+        done(result);
+}

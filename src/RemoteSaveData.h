@@ -18,12 +18,16 @@ public:
     RemoteSaveData();
     ~RemoteSaveData() override;
 
+    // Calls back, before returning, with whether the file was read whole. A
+    // file that fails is kept aside under a new name and rewritten at once.
     static void loadData(std::function<void(bool)> onComplete);
     static void saveData();
     static void generateJson();
     static void gainAchievement(const std::string& id);
     static void resetAchievements();
     static void clearMonsterData();
+    // Copies the creature's stats, item keys and art parts into monsterStats,
+    // unless it is still in the intro (LifeStage 0).
     static void storeMonsterData(Creature& creature);
     void processData(bool found);
 

@@ -1,0 +1,335 @@
+#include "support/GameTest.h"
+
+#include "Config.h"
+#include "RemoteSaveData.h"
+#include "pim/Utils.h"
+#include "platform/Diagnostics.h"
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+using platform::Json;
+
+namespace {
+
+const std::string fileName = "tavCloudSave.txt";
+const std::string initialRecord =
+    R"({"message":"Hello!","achievements":[],"scene":"Intro","monsterStats":{},"adventureBoardList":[],)"
+    R"("numberOfGamesPlayed":0,"numberOfGamesFinished":0,"currentPlayList":""})";
+
+using Texts = std::vector<std::string>;
+
+} // namespace
+
+class RemoteSaveDataTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        record = std::make_unique<RemoteSaveData>();
+    }
+
+    // Loads through the one instance and returns what the completion said.
+    bool load()
+    {
+        int calls = 0;
+        bool result = true;
+        RemoteSaveData::loadData([&](bool r) {
+            ++calls;
+            result = r;
+        });
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(record->onComplete);
+        return result;
+    }
+
+    // A record made afresh, as at the next start.
+    bool reload()
+    {
+        record.reset();
+        record = std::make_unique<RemoteSaveData>();
+        return load();
+    }
+
+    bool stored(const std::string& name) const { return std::filesystem::exists(storage / name); }
+
+    std::unique_ptr<RemoteSaveData> record;
+};
+
+TEST_F(RemoteSaveDataTest, AFreshRecordWritesExactlyTheEightKeysOnOneLine)
+{
+    EXPECT_EQ(RemoteSaveData::selfRef, record.get());
+    RemoteSaveData::saveData();
+    EXPECT_EQ(readStored(fileName), initialRecord);
+    EXPECT_EQ(RemoteSaveData::jsonString, initialRecord);
+
+    Texts keys;
+    const auto written = Json::parse(readStored(fileName));
+    for (const auto& [key, value] : written.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (Texts{"message", "achievements", "scene", "monsterStats", "adventureBoardList",
+                           "numberOfGamesPlayed", "numberOfGamesFinished", "currentPlayList"}));
+
+    // The venue is the starting venue at the moment of creation.
+    Config::PublicStartingVenue = "Cave";
+    RemoteSaveData other;
+    EXPECT_EQ(RemoteSaveData::selfRef, &other);
+    EXPECT_EQ(RemoteSaveData::scene, "Cave");
+}
+
+TEST_F(RemoteSaveDataTest, NoFileKeepsTheInitialValuesAndCreatesNothing)
+{
+    EXPECT_FALSE(load());
+    EXPECT_FALSE(stored(fileName));
+    RemoteSaveData::generateJson();
+    EXPECT_EQ(RemoteSaveData::jsonString, initialRecord);
+    EXPECT_TRUE(platform::Diagnostics::lines().empty());
+}
+
+TEST_F(RemoteSaveDataTest, EveryFieldReadsBackAsWritten)
+{
+    RemoteSaveData::message = "Grüß \"dich\"\n\\ ✓";
+    RemoteSaveData::achievements = {"Hero", "Coward"};
+    RemoteSaveData::scene = "Hovel";
+    RemoteSaveData::monsterStats = Json::parse(R"({"properties":{"Fun":42.0,"Time":0.1,"Big":1e21,"Neg":-5e-7},
+                                                   "items":["Bed"],"creatureArt":["legs/a.png"]})");
+    RemoteSaveData::adventureBoardList = {"#Sea", "#Land"};
+    RemoteSaveData::numberOfGamesPlayed = 2147483647;
+    RemoteSaveData::numberOfGamesFinished = -4;
+    RemoteSaveData::currentPlayList = "Night";
+    RemoteSaveData::saveData();
+    const auto text = readStored(fileName);
+    EXPECT_NE(text.find(R"("properties":{"Fun":42,"Time":0.1,"Big":1e+21,"Neg":-5e-7})"), std::string::npos) << text;
+    const auto monster = RemoteSaveData::monsterStats;
+
+    EXPECT_TRUE(reload());
+    EXPECT_EQ(RemoteSaveData::message, "Grüß \"dich\"\n\\ ✓");
+    EXPECT_EQ(RemoteSaveData::achievements, (Texts{"Hero", "Coward"}));
+    EXPECT_EQ(RemoteSaveData::scene, "Hovel");
+    EXPECT_EQ(RemoteSaveData::monsterStats, monster);
+    EXPECT_EQ(RemoteSaveData::adventureBoardList, (Texts{"#Sea", "#Land"}));
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 2147483647);
+    EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, -4);
+    EXPECT_EQ(RemoteSaveData::currentPlayList, "Night");
+    RemoteSaveData::saveData();
+    EXPECT_EQ(readStored(fileName), text);
+    EXPECT_TRUE(platform::Diagnostics::lines().empty());
+}
+
+TEST_F(RemoteSaveDataTest, AMedalListedTwiceStaysTwiceAndAGrantAddsAThird)
+{
+    writeStored(fileName, R"({"achievements":["Hero","Hero"]})");
+    EXPECT_TRUE(load());
+    EXPECT_TRUE(pim::Utils::inSet("Hero", RemoteSaveData::achievements));
+    RemoteSaveData::gainAchievement("Hero");
+    EXPECT_EQ(RemoteSaveData::achievements, (Texts{"Hero", "Hero", "Hero"}));
+    EXPECT_EQ(readStored(fileName), R"({"achievements":["Hero","Hero"]})"); // granting writes nothing
+    RemoteSaveData::saveData();
+    EXPECT_NE(readStored(fileName).find(R"("achievements":["Hero","Hero","Hero"])"), std::string::npos);
+    RemoteSaveData::resetAchievements();
+    EXPECT_TRUE(RemoteSaveData::achievements.empty());
+}
+
+TEST_F(RemoteSaveDataTest, UnknownAndMissingKeys)
+{
+    writeStored(fileName, R"({"extra":{"deep":[1,2]},"scene":"Cave","numberOfGamesPlayed":3})");
+    EXPECT_TRUE(load());
+    EXPECT_EQ(RemoteSaveData::scene, "Cave");
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 3);
+    // No saved creature: the title screen offers play, not resume.
+    EXPECT_EQ(RemoteSaveData::monsterStats, Json::object());
+    EXPECT_FALSE(RemoteSaveData::monsterStats.contains("properties"));
+    RemoteSaveData::saveData();
+    EXPECT_EQ(readStored(fileName).find("extra"), std::string::npos);
+    EXPECT_TRUE(platform::Diagnostics::lines().empty());
+}
+
+TEST_F(RemoteSaveDataTest, ATextOrCounterOfAnotherKindKeepsItsValueAndNamesTheKey)
+{
+    const std::string text = R"({"message":5,"numberOfGamesPlayed":"7","scene":null,"currentPlayList":"Night",)"
+                             R"("numberOfGamesFinished":-3.9})";
+    writeStored(fileName, text);
+    EXPECT_TRUE(load());
+    EXPECT_EQ(RemoteSaveData::message, "Hello!");
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 0);
+    EXPECT_EQ(RemoteSaveData::scene, "Intro");
+    EXPECT_EQ(RemoteSaveData::currentPlayList, "Night");
+    EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, -3);
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              (Texts{"tavCloudSave.txt: the field \"message\" should be a text; it keeps its value",
+                     "tavCloudSave.txt: the field \"numberOfGamesPlayed\" should be a number; it keeps its value",
+                     "tavCloudSave.txt: the field \"scene\" should be a text; it keeps its value"}));
+    // Nothing is lost: the file is neither rewritten nor copied.
+    EXPECT_EQ(readStored(fileName), text);
+    EXPECT_FALSE(stored(fileName + ".corrupt-1"));
+}
+
+TEST_F(RemoteSaveDataTest, CountersAreCutTowardZeroToThirtyTwoBits)
+{
+    const std::pair<std::string, std::int32_t> cases[] = {
+        {"7.9", 7}, {"-7.9", -7}, {"0.5", 0}, {"2147483648", -2147483648}, {"4294967297", 1}, {"1e300", 0},
+    };
+    for (const auto& [number, counter] : cases) {
+        SCOPED_TRACE(number);
+        writeStored(fileName, R"({"numberOfGamesPlayed":)" + number + "}");
+        EXPECT_TRUE(load());
+        EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, counter);
+    }
+}
+
+// A file that cannot be read whole is kept aside, then rewritten at once from
+// the values held: fields read before the fault keep their new values.
+TEST_F(RemoteSaveDataTest, AFailedLoadKeepsTheBytesAsideAndRewritesTheFile)
+{
+    struct Case {
+        std::string text;
+        std::string why;
+        std::string message = "Hello!";
+    };
+    const Case cases[] = {
+        {"", "tavCloudSave.txt is not valid JSON"},
+        {R"({"message":"Hi","achievements":["Hero")", "tavCloudSave.txt is not valid JSON"},
+        {"\xEF\xBB\xBF{\"message\":\"\xC3\x28\"}", "tavCloudSave.txt is not valid JSON"},
+        {R"({"numberOfGamesPlayed":1e999})", "tavCloudSave.txt is not valid JSON"},
+        {"null", "tavCloudSave.txt: expected one JSON object"},
+        {R"(["message","Hi"])", "tavCloudSave.txt: expected one JSON object"},
+        {R"({"message":"Hi","achievements":"Hero","scene":"Cave"})",
+         "tavCloudSave.txt: the field \"achievements\" should be a list of texts", "Hi"},
+        {R"({"adventureBoardList":["#Sea",1]})",
+         "tavCloudSave.txt: the field \"adventureBoardList\" should be a list of texts"},
+        {R"({"currentPlayList":"Night","monsterStats":[],"message":"Hi"})",
+         "tavCloudSave.txt: the field \"monsterStats\" should be an object nested at most 100 deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        std::filesystem::remove_all(storage);
+        std::filesystem::create_directories(storage);
+        platform::Diagnostics::clear();
+        reload();
+        writeStored(fileName, c.text);
+
+        EXPECT_FALSE(load());
+        EXPECT_EQ(readStored(fileName + ".corrupt-1"), c.text);
+        EXPECT_EQ(RemoteSaveData::message, c.message);
+        EXPECT_EQ(RemoteSaveData::scene, "Intro");
+        auto expected = Json::parse(initialRecord);
+        expected["message"] = c.message;
+        if (c.text.find(R"("currentPlayList":"Night")") != std::string::npos)
+            expected["currentPlayList"] = "Night";
+        EXPECT_EQ(readStored(fileName), platform::jsonToText(expected));
+
+        const auto& lines = platform::Diagnostics::lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(c.why, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("; its bytes are kept in " + (storage / (fileName + ".corrupt-1")).string() +
+                                " and the file is rewritten from the values held"),
+                  std::string::npos)
+            << lines[0];
+    }
+}
+
+TEST_F(RemoteSaveDataTest, ASecondFailureKeepsASecondCopy)
+{
+    writeStored(fileName, "{broken");
+    EXPECT_FALSE(load());
+    writeStored(fileName, R"({"achievements":{}})");
+    EXPECT_FALSE(reload());
+    EXPECT_EQ(readStored(fileName + ".corrupt-1"), "{broken");
+    EXPECT_EQ(readStored(fileName + ".corrupt-2"), R"({"achievements":{}})");
+    EXPECT_EQ(readStored(fileName), initialRecord);
+    // The rewritten file loads cleanly and makes no further copy.
+    EXPECT_TRUE(reload());
+    EXPECT_FALSE(stored(fileName + ".corrupt-3"));
+}
+
+TEST_F(RemoteSaveDataTest, AFailedWriteLeavesTheOldFile)
+{
+    RemoteSaveData::gainAchievement("Hero");
+    RemoteSaveData::saveData();
+    const auto old = readStored(fileName);
+    // A folder where the temporary file goes refuses the write, even for root.
+    std::filesystem::create_directories(storage / ("." + fileName + ".tmp") / "inside");
+    RemoteSaveData::resetAchievements();
+    EXPECT_THROW(RemoteSaveData::saveData(), std::exception);
+    EXPECT_EQ(readStored(fileName), old);
+    EXPECT_EQ(record->data, old);
+}
+
+TEST_F(RemoteSaveDataTest, ANanStatIsWrittenAsNull)
+{
+    RemoteSaveData::monsterStats["properties"]["Fun"] = std::nan("");
+    RemoteSaveData::monsterStats["properties"]["Rest"] = INFINITY;
+    RemoteSaveData::saveData();
+    EXPECT_NE(readStored(fileName).find(R"("properties":{"Fun":null,"Rest":null})"), std::string::npos);
+    EXPECT_TRUE(reload());
+    EXPECT_TRUE(RemoteSaveData::monsterStats["properties"]["Fun"].is_null());
+}
+
+TEST_F(RemoteSaveDataTest, ClearingTheCreatureKeepsMedalsCountersMessageAndPlaylist)
+{
+    writeStored(fileName, R"({"message":"Hey","achievements":["Hero"],"scene":"Cave","monsterStats":{"properties":{}},)"
+                          R"("adventureBoardList":["#Sea"],"numberOfGamesPlayed":4,"numberOfGamesFinished":2,)"
+                          R"("currentPlayList":"Night"})");
+    EXPECT_TRUE(load());
+    Config::PublicStartingVenue = "Nest"; // the venue of the moment, not of creation
+    RemoteSaveData::clearMonsterData();
+    RemoteSaveData::saveData();
+    EXPECT_EQ(readStored(fileName),
+              R"({"message":"Hey","achievements":["Hero"],"scene":"Nest","monsterStats":{},"adventureBoardList":[],)"
+              R"("numberOfGamesPlayed":4,"numberOfGamesFinished":2,"currentPlayList":"Night"})");
+}
+
+TEST_F(RemoteSaveDataTest, GarbageNeverThrowsAndEveryFailedFileIsKept)
+{
+    // Random bytes, and valid records cut or with a byte changed.
+    const std::string valid = R"({"message":"Hi","achievements":["Hero"],"scene":"Cave","monsterStats":)"
+                              R"({"properties":{"Fun":1},"items":["Bed"]},"adventureBoardList":["#Sea"],)"
+                              R"("numberOfGamesPlayed":1,"numberOfGamesFinished":0,"currentPlayList":""})";
+    std::mt19937 random(5);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    int copies = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::string text;
+        if (i % 3 == 0) {
+            text.resize(pick(40));
+            for (auto& c : text)
+                c = static_cast<char>(pick(256));
+        } else if (i % 3 == 1) {
+            text = valid.substr(0, pick(valid.size() + 1));
+        } else {
+            text = valid;
+            text[pick(text.size())] = "{}[]\",:0-eE \xff"[pick(13)];
+        }
+        SCOPED_TRACE(testing::PrintToString(text));
+        writeStored(fileName, text);
+        bool loaded = true;
+        ASSERT_NO_THROW(loaded = reload());
+        if (!loaded) {
+            ++copies;
+            EXPECT_EQ(readStored(fileName + ".corrupt-" + std::to_string(copies)), text);
+        }
+        EXPECT_FALSE(stored(fileName + ".corrupt-" + std::to_string(copies + 1)));
+    }
+    EXPECT_GT(copies, 100);
+}
+
+TEST_F(RemoteSaveDataTest, ACreatureNestedTooDeepFailsTheLoadInsteadOfTheWrite)
+{
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    // The creature object and 99 levels below it.
+    writeStored(fileName, R"({"monsterStats":{"pet":)" + nested(99) + "}}");
+    EXPECT_TRUE(load());
+    EXPECT_EQ(RemoteSaveData::monsterStats["pet"].dump(), nested(99));
+    writeStored(fileName, R"({"monsterStats":{"pet":)" + nested(100) + "}}");
+    EXPECT_FALSE(load());
+
+    const std::string deep = R"({"monsterStats":{"pet":)" + nested(100000) + "}}";
+    writeStored(fileName, deep);
+    EXPECT_FALSE(load());
+    EXPECT_EQ(readStored(fileName + ".corrupt-2"), deep);
+    EXPECT_NE(readStored(fileName).find(R"("monsterStats":{"pet":)" + nested(99) + "}"), std::string::npos);
+    // Deep values under keys the record does not know are dropped unread.
+    writeStored(fileName, R"({"other":)" + nested(100000) + "}");
+    EXPECT_TRUE(load());
+}
