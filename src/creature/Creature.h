@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CreatureArtBank;
 class Item;
 
 // The player's creature: a store of named numeric stats, the condition and
@@ -18,7 +19,7 @@ public:
     // Restores the stats from the progress record and copies itself back.
     explicit Creature(PressCallback onPress = nullptr);
 
-    // Stat store.
+    // Stat store. Reading a stat that does not exist creates it.
     double fetch(const std::string& name);
     void set(const std::string& name, double value);
     void modify(const std::string& name, double delta);
@@ -31,17 +32,28 @@ public:
     double getValueOfElement(const std::string& element);
     void applyEffects(const std::string& effects);
 
+    // Replaces the art by a random adult. The art itself is not built yet.
+    void monsterGrowUp(const std::shared_ptr<CreatureArtBank>& bank);
+
     // The part list of the creature's art, when it has art with one.
     const std::vector<std::string>* artParts() const;
+
+    // The debug stat panel: every stat as "name: value", sorted by name
+    // without regard to case. Built when asked, as writes are frequent.
+    std::string statsText() const;
 
     std::map<std::string, double> properties;
     std::vector<std::shared_ptr<Item>> ownedItems;
 
-    // The debug panels: the sorted stat list and the running log. They start
-    // shown; a hidden log panel makes log() do nothing.
-    std::string stats;
+    // The debug log panel. It starts shown; hidden, log() does nothing.
     std::string logField;
     bool logVisible = true;
 
     PressCallback onPress;
+
+private:
+    void setItemQuantity(const std::string& name, const std::string& key, double value);
+    double ownedQuantity(const std::string& key) const;
+    void stamp(const std::string& name, bool existed, double oldValue, double written, double stored);
+    void applyHourlyNeeds(double time);
 };

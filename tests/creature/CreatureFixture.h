@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/GameTest.h"
+
+#include "Game.h"
+#include "RemoteSaveData.h"
+#include "creature/Creature.h"
+#include "platform/Json.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// A creature restored from a given saved stat object, with an empty log.
+class CreatureTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        RemoteSaveData::monsterStats = platform::Json::object();
+        RemoteSaveData::numberOfGamesPlayed = 0;
+        RemoteSaveData::numberOfGamesFinished = 0;
+    }
+
+    void TearDown() override
+    {
+        RemoteSaveData::monsterStats = platform::Json::object();
+        GameTest::TearDown();
+    }
+
+    Creature& restored(const platform::Json& properties = platform::Json::object())
+    {
+        RemoteSaveData::monsterStats = {{"properties", properties}};
+        Game::monster = std::make_shared<Creature>();
+        Game::monster->logField.clear();
+        return *Game::monster;
+    }
+
+    // The message of the error the action raised, or "" when it raised none.
+    static std::string errorOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    static inline const std::string defaultAssertion = "[Assertion failed] - this expression must be true";
+};
