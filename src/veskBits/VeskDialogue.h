@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One step of a conversation: the text to show and the responses offered.
@@ -16,6 +17,9 @@ public:
     // The next node, or none when the conversation ends.
     std::shared_ptr<VeskDialogue> pressButton(int index);
     void kill();
+
+    // The content of the bracket a line opens with (its condition), if any.
+    static std::optional<std::string_view> conditionOf(std::string_view text);
 
     std::vector<std::string> textData;
     std::vector<int> tabData;
@@ -31,4 +35,14 @@ public:
 
 private:
     VeskDialogue() = default;
+    void build(std::vector<std::string> lines, std::vector<int> indents, int offset);
+    // False when the text ended the game.
+    bool runTextKeys(std::string& text);
+    void offerResponse(int index, bool& conditionPassed);
+    void offerResponses();
+    // False when the response ended the game.
+    bool runResponseKeys(std::string keys, int index);
+    std::shared_ptr<VeskDialogue> route(const std::optional<std::string>& keys, int index);
+    template <class F>
+    decltype(auto) atLine(int index, F&& f) const;
 };
