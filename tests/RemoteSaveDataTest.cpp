@@ -2,6 +2,8 @@
 
 #include "Config.h"
 #include "RemoteSaveData.h"
+#include "creature/Creature.h"
+#include "inventory/Item.h"
 #include "pim/Utils.h"
 #include "platform/Diagnostics.h"
 
@@ -332,4 +334,40 @@ TEST_F(RemoteSaveDataTest, ACreatureNestedTooDeepFailsTheLoadInsteadOfTheWrite)
     // Deep values under keys the record does not know are dropped unread.
     writeStored(fileName, R"({"other":)" + nested(100000) + "}");
     EXPECT_TRUE(load());
+}
+
+TEST_F(RemoteSaveDataTest, TheCreatureIsCopiedOnlyOutOfTheIntroAndKeepsWhatItDoesNotOwn)
+{
+    writeStored(fileName, R"({"monsterStats":{"properties":{"Fun":5},"pet":{"name":"Rex"},"creatureArt":["legs/a.png"]}})");
+    EXPECT_TRUE(load());
+    const auto loaded = RemoteSaveData::monsterStats;
+
+    Creature creature;
+    creature.set("Fun", 60);
+    creature.ownedItems.push_back(std::make_shared<Item>("Bed", "Beds"));
+    RemoteSaveData::storeMonsterData(creature);
+    EXPECT_EQ(RemoteSaveData::monsterStats, loaded); // still in the intro
+
+    creature.ownedItems.push_back(std::make_shared<Item>("Hat", "Hats"));
+    creature.set("LifeStage", 1);
+    const auto& saved = RemoteSaveData::monsterStats;
+    EXPECT_EQ(saved["properties"]["Fun"], 60);
+    EXPECT_EQ(saved["properties"]["LifeStage"], 1);
+    EXPECT_EQ(saved["properties"].size(), creature.properties.size());
+    EXPECT_EQ(saved["items"], Json::parse(R"(["Bed","Hat"])"));
+    EXPECT_EQ(saved["pet"], loaded["pet"]);
+    EXPECT_EQ(saved["creatureArt"], loaded["creatureArt"]); // no art yet: the old parts stay
+
+    creature.set("Weird", std::nan(""));
+    RemoteSaveData::saveData();
+    const auto text = readStored(fileName);
+    EXPECT_NE(text.find(R"("Fun":60,)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("Weird":null)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("pet":{"name":"Rex"})"), std::string::npos) << text;
+
+    EXPECT_TRUE(reload());
+    Creature restored;
+    EXPECT_EQ(restored.fetch("Weird"), 0);
+    EXPECT_EQ(restored.fetch("Fun"), 60);
+    EXPECT_EQ(RemoteSaveData::monsterStats["pet"], loaded["pet"]);
 }
