@@ -44,26 +44,6 @@ const std::array<Field, 8> fields{{
     {"currentPlayList", &RemoteSaveData::currentPlayList},
 }};
 
-// The record itself nests three deep; a creature nested far deeper could only
-// be garbage, and writing it back would exhaust the stack.
-constexpr std::size_t deepestCreature = 100;
-
-bool nestsDeeperThan(const Json& value, std::size_t limit)
-{
-    std::vector<std::pair<const Json*, std::size_t>> open{{&value, 1}};
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        if (!node->is_structured())
-            continue;
-        if (depth > limit)
-            return true;
-        for (const auto& child : *node)
-            open.emplace_back(&child, depth + 1);
-    }
-    return false;
-}
-
 RemoteSaveData& instance()
 {
     pim::Assert::isTrue(RemoteSaveData::selfRef != nullptr, fileName + ": the progress record is not created yet");
@@ -117,8 +97,8 @@ Mismatch assign(const FieldRef& field, Json& value)
         }
         Mismatch operator()(Json* object) const
         {
-            if (!value.is_object() || nestsDeeperThan(value, deepestCreature))
-                return {"an object nested at most 100 deep", true};
+            if (!value.is_object())
+                return {"an object", true};
             *object = std::move(value);
             return {};
         }
@@ -135,8 +115,6 @@ std::optional<std::string> readRecord(const std::string& text)
         record = platform::parseJson(text, fileName);
     } catch (const platform::Error& error) {
         return error.what();
-    } catch (const Json::exception& error) { // a number too large, which the parser reports apart
-        return fileName + " is not valid JSON: " + error.what();
     }
     if (!record.is_object())
         return fileName + ": expected one JSON object";

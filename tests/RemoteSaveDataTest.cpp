@@ -201,7 +201,7 @@ TEST_F(RemoteSaveDataTest, AFailedLoadKeepsTheBytesAsideAndRewritesTheFile)
         {R"({"adventureBoardList":["#Sea",1]})",
          "tavCloudSave.txt: the field \"adventureBoardList\" should be a list of texts"},
         {R"({"currentPlayList":"Night","monsterStats":[],"message":"Hi"})",
-         "tavCloudSave.txt: the field \"monsterStats\" should be an object nested at most 100 deep"},
+         "tavCloudSave.txt: the field \"monsterStats\" should be an object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
@@ -316,24 +316,19 @@ TEST_F(RemoteSaveDataTest, GarbageNeverThrowsAndEveryFailedFileIsKept)
     EXPECT_GT(copies, 100);
 }
 
-TEST_F(RemoteSaveDataTest, ACreatureNestedTooDeepFailsTheLoadInsteadOfTheWrite)
+TEST_F(RemoteSaveDataTest, AFileNestedTooDeepFailsTheLoadInsteadOfTheWrite)
 {
     auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    // The creature object and 99 levels below it.
-    writeStored(fileName, R"({"monsterStats":{"pet":)" + nested(99) + "}}");
+    writeStored(fileName, R"({"monsterStats":{"pet":)" + nested(200) + "}}");
     EXPECT_TRUE(load());
-    EXPECT_EQ(RemoteSaveData::monsterStats["pet"].dump(), nested(99));
-    writeStored(fileName, R"({"monsterStats":{"pet":)" + nested(100) + "}}");
-    EXPECT_FALSE(load());
+    EXPECT_EQ(RemoteSaveData::monsterStats["pet"].dump(), nested(200));
 
+    // Writing this back would exhaust the stack; it is kept aside unread.
     const std::string deep = R"({"monsterStats":{"pet":)" + nested(100000) + "}}";
     writeStored(fileName, deep);
     EXPECT_FALSE(load());
-    EXPECT_EQ(readStored(fileName + ".corrupt-2"), deep);
-    EXPECT_NE(readStored(fileName).find(R"("monsterStats":{"pet":)" + nested(99) + "}"), std::string::npos);
-    // Deep values under keys the record does not know are dropped unread.
-    writeStored(fileName, R"({"other":)" + nested(100000) + "}");
-    EXPECT_TRUE(load());
+    EXPECT_EQ(readStored(fileName + ".corrupt-1"), deep);
+    EXPECT_NE(readStored(fileName).find(R"("monsterStats":{"pet":)" + nested(200) + "}"), std::string::npos);
 }
 
 TEST_F(RemoteSaveDataTest, TheCreatureIsCopiedOnlyOutOfTheIntroAndKeepsWhatItDoesNotOwn)

@@ -5,11 +5,25 @@
 
 namespace platform {
 
+namespace {
+
+// Deeper nesting than any of the game's files could only be garbage, and
+// writing it back would exhaust the stack.
+constexpr int deepestNesting = 256;
+
+} // namespace
+
 Json parseJson(const std::string& text, const std::string& source)
 {
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > deepestNesting)
+                throw Error("nested deeper than " + std::to_string(deepestNesting) + " levels");
+            return true;
+        });
+    } catch (const Error& error) {
+        throw Error(source + " is not valid JSON: " + error.what());
+    } catch (const Json::exception& error) {
         throw Error(source + " is not valid JSON: " + error.what());
     }
 }

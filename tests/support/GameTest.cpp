@@ -2,6 +2,8 @@
 
 #include "Config.h"
 #include "Game.h"
+#include "LocalSaveData.h"
+#include "RemoteSaveData.h"
 #include "veskBits/Vesk.h"
 #include "veskBits/VeskDialogue.h"
 #include "creature/Creature.h"
@@ -48,6 +50,11 @@ void GameTest::SetUp()
     platform::Diagnostics::setStrict(true);
 
     Config::restoreDefaults();
+    // A record made and dropped puts the shared fields back to their first values.
+    {
+        LocalSaveData settings;
+        RemoteSaveData progress;
+    }
     Game::vesk.reset();
     Game::currentDialogue.reset();
     Game::monster.reset();
