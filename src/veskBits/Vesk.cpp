@@ -5,6 +5,7 @@
 #include "veskBits/VeskManifest.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -120,7 +121,7 @@ void Vesk::parse()
                 scopedIndex.try_emplace(key.substr(0, key.find('.')) + "." + upperCase(name), stored);
                 if (labels.empty())
                     firstLabel = fullName;
-                labels.push_back({stored, std::move(key)});
+                labels.push_back({stored, std::move(key), 0});
                 open.push_back({indent, std::move(fullName)});
                 text = VeskManifest::trim(text.substr(close + 1));
             }
@@ -141,6 +142,7 @@ void Vesk::parse()
 
     if (labels.empty())
         raiseAt(listPath);
+    findBlockEnds();
     originalData.clear();
     originalData.shrink_to_fit();
     fileStarts.clear();
@@ -149,6 +151,31 @@ void Vesk::parse()
     onLoad = nullptr;
     if (done)
         done();
+}
+
+// A block runs from its label to the first later line that is no deeper and
+// does not open with a bracket. Blocks may run far (a label line that opens
+// with a condition joins the block above), so each end is found once here.
+// From the last line up, a stack keeps the lines that may still end a block
+// above; a line hides the farther ones that are deeper than itself.
+void Vesk::findBlockEnds()
+{
+    std::vector<int> enders; // nearest last; indents rise toward the back
+    auto label = labels.rbegin();
+    for (int line = static_cast<int>(textData.size()) - 1; line >= 0; --line) {
+        const int indent = tabData[line];
+        if (label != labels.rend() && label->line == line) {
+            const auto deeper = std::upper_bound(enders.begin(), enders.end(), indent,
+                                                 [this](int wanted, int ender) { return wanted < tabData[ender]; });
+            label->blockEnd = deeper == enders.begin() ? static_cast<int>(textData.size()) : *std::prev(deeper);
+            ++label;
+        }
+        if (VeskDialogue::conditionOf(textData[line]))
+            continue;
+        while (!enders.empty() && tabData[enders.back()] > indent)
+            enders.pop_back();
+        enders.push_back(line);
+    }
 }
 
 int Vesk::findLabel(const std::optional<std::string>& label, const std::optional<std::string>& scope) const
@@ -170,19 +197,13 @@ std::shared_ptr<VeskDialogue> Vesk::getFromLabel(const std::optional<std::string
                                                  const std::optional<std::string>& scope)
 {
     const int start = findLabel(label, scope);
-    const int indent = tabData[start];
-    const int count = static_cast<int>(textData.size());
-    int end = start + 1;
-    for (; end < count; ++end) {
-        if (tabData[end] > indent || VeskDialogue::conditionOf(textData[end]))
-            continue;
-        if (origins[end].label || tabData[end] < indent)
-            break;
+    const Label& found = *labelAt(start);
+    const int end = found.blockEnd;
+    if (end < static_cast<int>(textData.size()) && !origins[end].label && tabData[end] == tabData[start])
         raiseAt(whereIs(end), "Nextline was same tabstop, but not a {Label} or an [If]. UNPOSSIBLE. Occured after label " +
-                                  getLabelAtLine(start).value_or("") + " this text: " + textData[end]);
-    }
-    return VeskDialogue::create({textData.begin() + start, textData.begin() + end},
-                                {tabData.begin() + start, tabData.begin() + end}, nullptr, start);
+                                  found.key + " this text: " + textData[end]);
+    return VeskDialogue::create(std::span(textData).subspan(start, end - start),
+                                std::span(tabData).subspan(start, end - start), nullptr, start);
 }
 
 std::string Vesk::getNearestLabel(int line) const
@@ -193,13 +214,19 @@ std::string Vesk::getNearestLabel(int line) const
     return std::prev(after)->key;
 }
 
-std::optional<std::string> Vesk::getLabelAtLine(int line) const
+const Vesk::Label* Vesk::labelAt(int line) const
 {
     const auto at = std::lower_bound(labels.begin(), labels.end(), line,
                                      [](const Label& label, int wanted) { return label.line < wanted; });
-    if (at == labels.end() || at->line != line)
+    return at == labels.end() || at->line != line ? nullptr : &*at;
+}
+
+std::optional<std::string> Vesk::getLabelAtLine(int line) const
+{
+    const Label* label = labelAt(line);
+    if (!label)
         return std::nullopt;
-    return at->key;
+    return label->key;
 }
 
 std::string Vesk::whereIs(int line) const

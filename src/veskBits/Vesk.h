@@ -71,12 +71,15 @@ private:
     struct Label {
         int line;
         std::string key;
+        int blockEnd; // the first later line that is deeper no more and opens no branch
     };
 
     void listLoaded(const std::vector<std::string>& names);
     void readNextFile();
     void fileLoaded(const std::string& text);
     void parse();
+    void findBlockEnds();
+    const Label* labelAt(int line) const;
     std::string whereIs(int file, int line) const;
     int findLabel(const std::optional<std::string>& label, const std::optional<std::string>& scope) const;
 

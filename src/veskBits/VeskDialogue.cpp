@@ -174,22 +174,24 @@ decltype(auto) VeskDialogue::atLine(int index, F&& f) const
 
 std::optional<std::string_view> VeskDialogue::conditionOf(std::string_view text)
 {
+    if (text.empty() || text.front() != '[')
+        return std::nullopt;
     const auto bracket = findBracket(text);
-    if (!bracket || bracket->open != 0)
+    if (!bracket)
         return std::nullopt;
     return text.substr(1, bracket->close - 1);
 }
 
-std::shared_ptr<VeskDialogue> VeskDialogue::create(std::vector<std::string> lines, std::vector<int> indents,
+std::shared_ptr<VeskDialogue> VeskDialogue::create(std::span<const std::string> lines, std::span<const int> indents,
                                                    std::shared_ptr<VeskDialogue> parent, int offset)
 {
     std::shared_ptr<VeskDialogue> node(new VeskDialogue());
     node->parentDialogue = std::move(parent);
-    node->build(std::move(lines), std::move(indents), offset);
+    node->build(lines, indents, offset);
     return node;
 }
 
-void VeskDialogue::build(std::vector<std::string> lines, std::vector<int> indents, int offset)
+void VeskDialogue::build(std::span<const std::string> lines, std::span<const int> indents, int offset)
 {
     totalLineOffset = offset;
     nearestParentLabel = atLine(0, [&] { return scripts().getNearestLabel(offset); });
@@ -222,7 +224,7 @@ void VeskDialogue::build(std::vector<std::string> lines, std::vector<int> indent
     std::size_t end = chosen + 1;
     while (end < count && indents[end] != branchIndent)
         ++end;
-    textData.assign(std::make_move_iterator(lines.begin() + chosen), std::make_move_iterator(lines.begin() + end));
+    textData.assign(lines.begin() + chosen, lines.begin() + end);
     tabData.assign(indents.begin() + chosen, indents.begin() + end);
     totalLineOffset = offset + static_cast<int>(chosen);
     baseIndent = branchIndent;
@@ -321,8 +323,8 @@ std::shared_ptr<VeskDialogue> VeskDialogue::pressButton(int index)
     while (end < static_cast<int>(tabData.size()) && tabData[end] > baseIndent + 1)
         ++end;
     if (end > first && tabData[first] == baseIndent + 2)
-        return create({textData.begin() + first, textData.begin() + end},
-                      {tabData.begin() + first, tabData.begin() + end}, shared_from_this(), totalLineOffset + first);
+        return create(std::span(textData).subspan(first, end - first), std::span(tabData).subspan(first, end - first),
+                      shared_from_this(), totalLineOffset + first);
 
     if (keys)
         return route(*keys, line);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,8 @@ class VeskDialogue : public std::enable_shared_from_this<VeskDialogue> {
 public:
     // Builds the node completely: picks the branch, runs the text's keys and
     // effects, fills in "$" names and filters the responses.
-    static std::shared_ptr<VeskDialogue> create(std::vector<std::string> lines, std::vector<int> indents,
+    // The node keeps copies of only the lines of its chosen branch.
+    static std::shared_ptr<VeskDialogue> create(std::span<const std::string> lines, std::span<const int> indents,
                                                 std::shared_ptr<VeskDialogue> parent, int offset);
 
     // The next node, or none when the conversation ends.
@@ -35,7 +37,7 @@ public:
 
 private:
     VeskDialogue() = default;
-    void build(std::vector<std::string> lines, std::vector<int> indents, int offset);
+    void build(std::span<const std::string> lines, std::span<const int> indents, int offset);
     // False when the text ended the game.
     bool runTextKeys(std::string& text);
     void offerResponse(int index, bool& conditionPassed);

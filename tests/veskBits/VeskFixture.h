@@ -55,6 +55,14 @@ protected:
 
     Vesk& loadScript(const std::vector<std::string>& lines) { return load({{"Test.vesk", crlf(lines)}}); }
 
+    // Sets a stat on the creature. Some stats ignore the first value written
+    // and take their starting value, so the stat is read first.
+    static void setStat(const std::string& name, double value)
+    {
+        Game::monster->fetch(name);
+        Game::monster->set(name, value);
+    }
+
     struct Raised {
         std::string message;
         std::string where;

@@ -14,6 +14,13 @@ namespace {
 
 using VeskTest = VeskFixture;
 
+std::string upperCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 TEST_F(VeskTest, ListLinesAreTrimmedAndCommentsAndEmptyLinesSkipped)
 {
     writeAsset("content/index.vix", "  Intro.vesk \t\r\n#Old.vesk\r\n\r\n\t\r\nEnd game.vesk\r\n");
@@ -259,6 +266,35 @@ TEST_F(VeskTest, APlainLineAtTheLabelsIndentInsideABlockFails)
     EXPECT_EQ(error.message, "Nextline was same tabstop, but not a {Label} or an [If]. UNPOSSIBLE. Occured after "
                              "label START this text: Plain text.");
     EXPECT_EQ(error.where, "content/Test.vesk:5");
+}
+
+TEST_F(VeskTest, BlockEnds)
+{
+    loadScript({
+        "{Top} Hi.",                   // 0
+        "\t-> Go.",                    // 1
+        "\t\t{Short} Ends early.",      // 2
+        "\t\t\t-> Fine.",               // 3
+        "\t-> Stay.",                  // 4: shallower and plain ends Short
+        "\t\t{Deep} Down.",             // 5
+        "[Fun>5] Shallow branch.",     // 6: a bracket line joins whatever its indent
+        "\t\t\t-> Deeper yet.",         // 7
+        "{Far} [Fun>500] One.",        // 8: so does a label line opening with one
+        "{Farther} [Fun>500] Two.",    // 9
+        "\t-> Three.",                 // 10: ends Deep
+        "Plain.",                      // 11: fails the blocks it ends
+    });
+    EXPECT_THAT(Game::vesk->getFromLabel("Top.Short")->textData, ElementsAre("Ends early.", "-> Fine."));
+    EXPECT_THAT(Game::vesk->getFromLabel("Top.Deep")->textData,
+                ElementsAre("Down.", "[Fun>5] Shallow branch.", "-> Deeper yet.", "[Fun>500] One.",
+                            "[Fun>500] Two."));
+    // Bracket lines at indent 0 carry Top's block down to the plain line too.
+    for (const char* label : {"Top", "Far", "Farther"}) {
+        const auto error = raised([&] { Game::vesk->getFromLabel(label); });
+        EXPECT_EQ(error.message, "Nextline was same tabstop, but not a {Label} or an [If]. UNPOSSIBLE. Occured after "
+                                 "label " + upperCase(label) + " this text: Plain.");
+        EXPECT_EQ(error.where, "content/Test.vesk:12");
+    }
 }
 
 TEST_F(VeskTest, ALabelInsideAResponseBelongsToTheBlockAndIsABlockOfItsOwn)
