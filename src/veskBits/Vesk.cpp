@@ -147,6 +147,7 @@ void Vesk::parse()
     originalData.shrink_to_fit();
     fileStarts.clear();
     loading = 0;
+    ready = true;
     auto done = std::move(onLoad);
     onLoad = nullptr;
     if (done)
@@ -180,6 +181,7 @@ void Vesk::findBlockEnds()
 
 int Vesk::findLabel(const std::optional<std::string>& label, const std::optional<std::string>& scope) const
 {
+    pim::Assert::isTrue(ready, "The scripts are not loaded yet");
     const std::string wanted = upperCase(label ? *label : firstLabel);
     if (auto found = labelIndex.find(wanted); found != labelIndex.end())
         return found->second;

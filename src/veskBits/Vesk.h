@@ -88,6 +88,7 @@ private:
     std::unordered_map<std::string, int> scopedIndex; // "TOP.LAST" -> first line with them
     std::vector<std::size_t> fileStarts; // where each file's lines begin in originalData
     std::size_t nextFile = 0;
+    bool ready = false; // parsed completely
     std::unique_ptr<VeskManifest> manifest;
     platform::EventLoop::TimerId loading = 0;
     platform::Lifetime lifetime;

@@ -151,6 +151,7 @@ TEST_F(VeskTest, LoadFailures)
         EXPECT_EQ(error.where, c.where);
         EXPECT_FALSE(loaded);
         EXPECT_EQ(platform::EventLoop::instance().pendingCount(), 0u) << "the load stops";
+        EXPECT_EQ(raised([] { Game::vesk->getFromLabel("Intro"); }).message, "The scripts are not loaded yet");
     }
 }
 
