@@ -2,6 +2,7 @@
 
 #include "pim/Assert.h"
 #include "platform/NumberText.h"
+#include "platform/PictureCache.h"
 
 #include <cmath>
 #include <limits>
@@ -36,6 +37,32 @@ std::string Utils::implode(const std::string& glue, const std::vector<std::strin
         out += array[i];
     }
     return out;
+}
+
+std::shared_ptr<platform::Bitmap> Utils::bitmap(const std::string& assetId)
+{
+    return std::make_shared<platform::Bitmap>(platform::PictureCache::get(assetId), true);
+}
+
+std::shared_ptr<platform::Bitmap> Utils::trimTransparency(const platform::BitmapData& source, std::uint32_t keyColor)
+{
+    const std::uint32_t key = keyColor & 0xFFFFFF;
+    // Untouched canvas pixels keep the key colour at zero alpha.
+    platform::BitmapData canvas(source.width(), source.height(), true, key);
+    canvas.drawPixels(source, {}, 1, false);
+    platform::Rectangle content = canvas.getColorBoundsRect(key, key, false);
+    if (content.isEmpty())
+        content = canvas.rect();
+    auto trimmed = std::make_shared<platform::BitmapData>(static_cast<int>(content.width),
+                                                          static_cast<int>(content.height), true, 0);
+    trimmed->copyPixels(source, content, {0, 0});
+    return std::make_shared<platform::Bitmap>(trimmed, true);
+}
+
+void Utils::weakEvent(platform::EventDispatcher& object, const std::string& kind,
+                      platform::EventDispatcher::Listener callback)
+{
+    object.addEventListener(kind, std::move(callback));
 }
 
 std::string Utils::addCommasToNumber(double number)

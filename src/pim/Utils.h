@@ -1,9 +1,14 @@
 #pragma once
 
 #include "pim/GenericProperties.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Geometry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +50,19 @@ public:
     }
 
     static std::string implode(const std::string& glue, const std::vector<std::string>& array);
+
+    // A new smoothed picture of a packaged image, showing the asset cache's
+    // shared pixels; without pixels (0 x 0) when the id names no image.
+    static std::shared_ptr<platform::Bitmap> bitmap(const std::string& assetId);
+    // A new smoothed picture of the source cut down to the pixels that,
+    // drawn over the key colour, differ from it in the key's bits.
+    static std::shared_ptr<platform::Bitmap> trimTransparency(const platform::BitmapData& source,
+                                                              std::uint32_t keyColor = 0x00FF00);
+    // Listens on the object. The listener lives inside the object, so the
+    // registration keeps neither the object nor the callback's owner alive
+    // (the callback captures its owner weakly).
+    static void weakEvent(platform::EventDispatcher& object, const std::string& kind,
+                          platform::EventDispatcher::Listener callback);
     static std::string addCommasToNumber(double number);
 
     // -1, 0 or 1 for two property values; raises "Couldn't sort because WHAAAA"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace platform {
 
@@ -27,19 +28,40 @@ EventLoop& EventLoop::instance()
 
 void EventLoop::useManualClock(double startMs)
 {
-    queue.clear();
-    keys.clear();
     manual = true;
     manualNow = startMs;
+    reset();
 }
 
 void EventLoop::useRealClock()
 {
-    queue.clear();
-    keys.clear();
     manual = false;
     realStart = steadyMs();
+    reset();
 }
+
+void EventLoop::reset()
+{
+    queue.clear();
+    keys.clear();
+    for (auto& phase : frameHandlers) {
+        for (auto& entry : phase)
+            entry->removed = true;
+        phase.clear();
+    }
+    fps = 60;
+    frameEpoch = now();
+    framesInEpoch = 0;
+    framesRun = 0;
+    // A hook may drop objects whose teardown sets or cancels work; that work
+    // belongs to the old world and goes with it.
+    for (const auto& hook : resetHooks)
+        hook();
+    queue.clear();
+    keys.clear();
+}
+
+void EventLoop::addResetHook(Handler hook) { resetHooks.push_back(std::move(hook)); }
 
 double EventLoop::now() const { return manual ? manualNow : steadyMs() - realStart; }
 
@@ -98,12 +120,28 @@ void EventLoop::fire(Key key)
 void EventLoop::advance(double ms)
 {
     const double target = manualNow + std::max(0.0, ms);
-    while (!queue.empty() && queue.begin()->first.first <= target) {
-        const Key key = queue.begin()->first;
-        manualNow = std::max(manualNow, key.first);
-        fire(key);
+    for (;;) {
+        const double frameAt = nextFrameAt();
+        const bool timerDue = !queue.empty() && queue.begin()->first.first <= target;
+        // A timer due at the same time as a frame goes first.
+        if (timerDue && queue.begin()->first.first <= frameAt) {
+            const Key key = queue.begin()->first;
+            manualNow = std::max(manualNow, key.first);
+            fire(key);
+        } else if (frameAt <= target) {
+            manualNow = std::max(manualNow, frameAt);
+            runFrame();
+        } else {
+            break;
+        }
     }
     manualNow = target;
+}
+
+void EventLoop::advanceFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        advance(nextFrameAt() - manualNow);
 }
 
 double EventLoop::runDue()
@@ -121,9 +159,84 @@ double EventLoop::runDue()
         fire(key);
         it = queue.upper_bound(key);
     }
+    if (nextFrameAt() <= now()) {
+        // Frames missed while the program was busy are skipped, not caught up.
+        const double perFrame = 1000 / fps;
+        const auto behind = static_cast<std::uint64_t>((now() - frameEpoch) / perFrame);
+        if (behind > framesInEpoch + 1)
+            framesInEpoch = behind - 1;
+        runFrame();
+    }
+    const double untilFrame = std::max(0.0, nextFrameAt() - now());
     if (queue.empty())
-        return -1;
-    return std::max(0.0, queue.begin()->first.first - now());
+        return untilFrame;
+    return std::min(untilFrame, std::max(0.0, queue.begin()->first.first - now()));
+}
+
+double EventLoop::nextFrameAt() const
+{
+    return frameEpoch + std::floor(static_cast<double>(framesInEpoch + 1) * 1000 / fps);
+}
+
+void EventLoop::setFrameRate(double framesPerSecond)
+{
+    const double rate = std::clamp(framesPerSecond, 0.01, 1000.0);
+    if (rate == fps)
+        return;
+    fps = rate;
+    frameEpoch = now();
+    framesInEpoch = 0;
+}
+
+EventLoop::FrameId EventLoop::onFrame(Handler handler, FramePhase phase)
+{
+    const FrameId id = nextFrameId++;
+    frameHandlers[static_cast<int>(phase)].push_back(
+        std::make_shared<FrameEntry>(FrameEntry{id, false, {}, std::move(handler)}));
+    return id;
+}
+
+EventLoop::FrameId EventLoop::onFrame(std::weak_ptr<const void> owner, Handler handler, FramePhase phase)
+{
+    const FrameId id = nextFrameId++;
+    frameHandlers[static_cast<int>(phase)].push_back(
+        std::make_shared<FrameEntry>(FrameEntry{id, true, std::move(owner), std::move(handler)}));
+    return id;
+}
+
+void EventLoop::offFrame(FrameId id)
+{
+    for (auto& phase : frameHandlers)
+        std::erase_if(phase, [id](const std::shared_ptr<FrameEntry>& e) {
+            if (e->id != id)
+                return false;
+            e->removed = true;
+            return true;
+        });
+}
+
+bool EventLoop::hasFrameHandler(FrameId id) const
+{
+    for (const auto& phase : frameHandlers)
+        for (const auto& e : phase)
+            if (e->id == id)
+                return true;
+    return false;
+}
+
+void EventLoop::runFrame()
+{
+    ++framesInEpoch;
+    ++framesRun;
+    for (auto& phase : frameHandlers) {
+        std::erase_if(phase, [](const std::shared_ptr<FrameEntry>& e) { return e->owned && e->owner.expired(); });
+        const auto snapshot = phase;
+        for (const auto& entry : snapshot) {
+            if (entry->removed || (entry->owned && entry->owner.expired()))
+                continue;
+            dispatch(entry->handler);
+        }
+    }
 }
 
 void EventLoop::dispatch(const Handler& handler)

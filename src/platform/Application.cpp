@@ -1,0 +1,46 @@
+#include "platform/Application.h"
+
+#include "platform/EventLoop.h"
+
+namespace platform {
+
+Application& Application::instance()
+{
+    // Held by a shared pointer so that events can name it as their target.
+    static const std::shared_ptr<Application> app = [] {
+        std::shared_ptr<Application> made(new Application);
+        EventLoop::instance().addResetHook([raw = made.get()] { raw->reset(); });
+        return made;
+    }();
+    return *app;
+}
+
+void Application::reset()
+{
+    removeAllEventListeners();
+    isActive = true;
+    exitWanted = false;
+}
+
+bool Application::keyDown(int keyCode, int charCode)
+{
+    KeyEvent event(EventType::keyDown, keyCode, charCode);
+    dispatchEvent(event);
+    return !event.isPropagationStopped();
+}
+
+void Application::activate()
+{
+    isActive = true;
+    Event event(EventType::activate);
+    dispatchEvent(event);
+}
+
+void Application::deactivate()
+{
+    isActive = false;
+    Event event(EventType::deactivate);
+    dispatchEvent(event);
+}
+
+} // namespace platform

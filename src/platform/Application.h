@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/EventDispatcher.h"
+
+#include <memory>
+
+namespace platform {
+
+// The running program as a whole: keys at application level (heard before
+// the stage's), activation and deactivation, and the request to exit.
+class Application : public EventDispatcher {
+public:
+    static Application& instance();
+
+    // Sends a key press to the application's listeners; false when one of
+    // them stopped it from reaching the stage.
+    bool keyDown(int keyCode, int charCode);
+    // The window gained or lost focus (or the device put the program aside).
+    void activate();
+    void deactivate();
+    bool active() const { return isActive; }
+
+    void exit() { exitWanted = true; }
+    bool exitRequested() const { return exitWanted; }
+
+private:
+    Application() = default;
+    void reset();
+
+    bool isActive = true;
+    bool exitWanted = false;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// The font faces of the asset tree. Font ids resolve to files through the
+// alias table "fonts/fonts.json" (id -> file), so no code names a file. The
+// bold flag picks the bold face of the same family from the table.
+class FontLibrary {
+public:
+    FontLibrary() = delete;
+
+    static constexpr const char* aliasTable = "fonts/fonts.json";
+
+    // The face for an id at a whole pixel size; the first face of the table
+    // serves an empty or unknown id. Null when the table has no usable face.
+    // Faces stay open for the life of the program.
+    static TTF_Font* face(const std::string& fontId, bool bold, int size);
+};
+
+} // namespace platform

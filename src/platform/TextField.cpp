@@ -1,0 +1,355 @@
+#include "platform/TextField.h"
+
+#include "platform/FontLibrary.h"
+#include "platform/SoftwarePainter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double gutter = 2;
+
+double measure(TTF_Font* font, const std::string& text)
+{
+    if (!font || text.empty())
+        return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+TTF_Font* fontOf(const TextFormat& format)
+{
+    return FontLibrary::face(format.font, format.bold, static_cast<int>(std::lround(format.size)));
+}
+
+// Length in bytes of the UTF-8 character starting at text[i].
+std::size_t charLength(const std::string& text, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    return std::min(n, text.size() - i);
+}
+
+// A word or a stretch of blanks of one run.
+struct Atom {
+    std::string text;
+    std::size_t run;
+    bool blank;
+    double width;
+};
+
+} // namespace
+
+TextField::TextField()
+{
+    addEventListener(EventType::mouseWheel, [this](Event& event) {
+        if (mouseWheelEnabled)
+            setScrollV(firstLine - static_cast<MouseEvent&>(event).delta);
+    });
+}
+
+void TextField::setAutoSize(AutoSize mode)
+{
+    sizing = mode;
+    changed();
+}
+
+void TextField::setWordWrap(bool wrap)
+{
+    wrapping = wrap;
+    changed();
+}
+
+void TextField::setBackground(bool on, std::uint32_t rgb)
+{
+    hasBackground = on;
+    backgroundRgb = rgb & 0xFFFFFF;
+    changed();
+}
+
+void TextField::setText(const std::string& text) { setRuns(HtmlText::plain(text, defaultTextFormat)); }
+
+void TextField::setHtmlText(const std::string& markup) { setRuns(HtmlText::parse(markup, defaultTextFormat)); }
+
+void TextField::appendText(const std::string& text)
+{
+    auto more = HtmlText::plain(text, defaultTextFormat);
+    auto all = runs;
+    all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    setRuns(std::move(all));
+}
+
+std::string TextField::text() const
+{
+    std::string out;
+    for (const auto& run : runs)
+        out += run.lineBreak ? "\n" : run.text;
+    return out;
+}
+
+void TextField::setRuns(std::vector<TextRun> newRuns)
+{
+    runs = std::move(newRuns);
+    changed();
+}
+
+void TextField::changed()
+{
+    laidOut = false;
+    drawn.reset();
+    ++changes;
+    fitBox();
+}
+
+void TextField::setWidth(double value)
+{
+    boxW = std::max(0.0, value);
+    changed();
+}
+
+void TextField::setHeight(double value)
+{
+    boxH = std::max(0.0, value);
+    changed();
+}
+
+void TextField::fitBox()
+{
+    if (sizing == AutoSize::none)
+        return;
+    layout();
+    const double oldW = boxW;
+    if (!wrapping)
+        boxW = measuredWidth + 2 * gutter;
+    boxH = measuredHeight + 2 * gutter;
+    const double grown = (boxW - oldW) * scaleX;
+    if (sizing == AutoSize::right)
+        x -= grown;
+    else if (sizing == AutoSize::center)
+        x -= grown / 2;
+    if (boxW != oldW)
+        laidOut = false; // alignment offsets follow the new width
+}
+
+void TextField::layout() const
+{
+    if (laidOut)
+        return;
+    laidOut = true;
+    lines.clear();
+    const double available = boxW - 2 * gutter;
+
+    // Split each source line into atoms, then fill display lines greedily.
+    std::vector<Atom> atoms;
+    auto flushLine = [&](const TextFormat& breakFormat) {
+        Line line;
+        double width = 0;
+        std::vector<std::vector<Atom>> rows(1);
+        for (const Atom& atom : atoms) {
+            if (wrapping && !atom.blank && width + atom.width > available && width > 0) {
+                rows.emplace_back();
+                width = 0;
+            }
+            if (wrapping && atom.blank && rows.back().empty() && rows.size() > 1)
+                continue; // a wrapped line starts with its word
+            if (wrapping && !atom.blank && atom.width > available && rows.back().empty()) {
+                // A word wider than the line breaks between characters.
+                TTF_Font* font = fontOf(runs[atom.run].format);
+                std::string part;
+                for (std::size_t i = 0; i < atom.text.size();) {
+                    const std::size_t n = charLength(atom.text, i);
+                    const std::string next = part + atom.text.substr(i, n);
+                    if (!part.empty() && measure(font, next) > available) {
+                        rows.back().push_back({part, atom.run, false, measure(font, part)});
+                        rows.emplace_back();
+                        part = atom.text.substr(i, n);
+                    } else {
+                        part = next;
+                    }
+                    i += n;
+                }
+                const double partWidth = measure(font, part);
+                rows.back().push_back({part, atom.run, false, partWidth});
+                width = partWidth;
+                continue;
+            }
+            rows.back().push_back(atom);
+            width += atom.width;
+        }
+        for (auto& row : rows) {
+            Line out;
+            // Trailing blanks of a wrapped line take no room.
+            if (wrapping)
+                while (!row.empty() && row.back().blank)
+                    row.pop_back();
+            for (const Atom& atom : row) {
+                const TextRun& run = runs[atom.run];
+                if (!out.pieces.empty() && out.pieces.back().font == fontOf(run.format) &&
+                    out.pieces.back().color == run.format.color) {
+                    out.pieces.back().text += atom.text;
+                } else {
+                    TTF_Font* font = fontOf(run.format);
+                    out.pieces.push_back({atom.text, font, run.format.color, 0, 0, font ? 1.0 * TTF_FontAscent(font) : 0});
+                }
+            }
+            double ascent = 0, descent = 0;
+            for (Piece& piece : out.pieces) {
+                piece.x = out.width;
+                piece.width = measure(piece.font, piece.text);
+                out.width += piece.width;
+                if (piece.font) {
+                    ascent = std::max(ascent, 1.0 * TTF_FontAscent(piece.font));
+                    descent = std::max(descent, -1.0 * TTF_FontDescent(piece.font));
+                }
+            }
+            if (out.pieces.empty()) {
+                if (TTF_Font* font = fontOf(breakFormat)) {
+                    ascent = TTF_FontAscent(font);
+                    descent = -TTF_FontDescent(font);
+                }
+            }
+            out.ascent = ascent;
+            out.height = ascent + descent;
+            lines.push_back(std::move(out));
+        }
+        atoms.clear();
+    };
+
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const TextRun& run = runs[r];
+        if (run.lineBreak) {
+            flushLine(run.format);
+            continue;
+        }
+        TTF_Font* font = fontOf(run.format);
+        const std::string& t = run.text;
+        for (std::size_t i = 0; i < t.size();) {
+            const bool blank = t[i] == ' ' || t[i] == '\t';
+            std::size_t j = i;
+            while (j < t.size() && (t[j] == ' ' || t[j] == '\t') == blank)
+                j += charLength(t, j);
+            const std::string piece = t.substr(i, j - i);
+            // Neighbouring atoms of one run are measured together, so their
+            // kerning holds; the greedy fill only needs each one's share.
+            atoms.push_back({piece, r, blank, measure(font, piece)});
+            i = j;
+        }
+    }
+    if (!runs.empty())
+        flushLine(runs.back().format);
+
+    measuredWidth = 0;
+    measuredHeight = 0;
+    for (Line& line : lines) {
+        measuredWidth = std::max(measuredWidth, line.width);
+        measuredHeight += line.height;
+    }
+    const auto align = runs.empty() ? defaultTextFormat.align : runs.front().format.align;
+    for (Line& line : lines) {
+        double offset = gutter;
+        if (align == TextAlign::center)
+            offset = gutter + (available - line.width) / 2;
+        else if (align == TextAlign::right)
+            offset = boxW - gutter - line.width;
+        for (Piece& piece : line.pieces)
+            piece.x += offset;
+    }
+}
+
+double TextField::textWidth() const
+{
+    layout();
+    return measuredWidth;
+}
+
+double TextField::textHeight() const
+{
+    layout();
+    return measuredHeight;
+}
+
+int TextField::numLines() const
+{
+    layout();
+    return static_cast<int>(lines.size());
+}
+
+int TextField::maxScrollV() const
+{
+    layout();
+    double room = boxH - 2 * gutter;
+    int fitting = 0;
+    for (auto it = lines.rbegin(); it != lines.rend() && it->height <= room; ++it) {
+        room -= it->height;
+        ++fitting;
+    }
+    return std::max(1, static_cast<int>(lines.size()) - fitting + 1);
+}
+
+void TextField::setScrollV(int line)
+{
+    const int clamped = std::clamp(line, 1, maxScrollV());
+    if (clamped == firstLine)
+        return;
+    firstLine = clamped;
+    drawn.reset();
+    ++changes;
+}
+
+std::shared_ptr<const BitmapData> TextField::picture() const
+{
+    if (drawn)
+        return drawn;
+    layout();
+    const int w = static_cast<int>(std::ceil(boxW)), h = static_cast<int>(std::ceil(boxH));
+    drawn = std::make_shared<BitmapData>(w, h, true, hasBackground ? (0xFF000000 | backgroundRgb) : 0);
+    double top = gutter;
+    for (std::size_t i = static_cast<std::size_t>(firstLine - 1); i < lines.size() && top < boxH; ++i) {
+        const Line& line = lines[i];
+        for (const Piece& piece : line.pieces) {
+            if (!piece.font || piece.text.empty())
+                continue;
+            const SDL_Color color{static_cast<Uint8>(piece.color >> 16), static_cast<Uint8>(piece.color >> 8),
+                                  static_cast<Uint8>(piece.color), 255};
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), color);
+            if (!glyphs)
+                continue;
+            SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
+                                    ? glyphs
+                                    : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb) {
+                BitmapData run(argb->w, argb->h, true, 0);
+                std::uint32_t* out = run.mutablePixels();
+                SDL_LockSurface(argb);
+                for (int y = 0; y < argb->h; ++y)
+                    std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                        static_cast<std::size_t>(y) * argb->pitch),
+                                argb->w, out + static_cast<std::size_t>(y) * argb->w);
+                SDL_UnlockSurface(argb);
+                const double gx = std::round(piece.x);
+                const double gy = std::round(top + line.ascent - piece.ascent);
+                SoftwarePainter::drawPixels(*drawn, run, Matrix{1, 0, 0, 1, gx, gy}, 1, false, nullptr);
+                if (argb != glyphs)
+                    SDL_FreeSurface(argb);
+            }
+            SDL_FreeSurface(glyphs);
+        }
+        top += line.height;
+    }
+    return drawn;
+}
+
+void TextField::paintInto(BitmapData& target, const Matrix& matrix, double alpha, const Rectangle* clip) const
+{
+    const auto pixels = picture();
+    SoftwarePainter::drawPixels(target, *pixels, matrix, alpha, true, clip);
+}
+
+} // namespace platform

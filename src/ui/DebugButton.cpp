@@ -1,0 +1,99 @@
+#include "ui/DebugButton.h"
+
+#include "pim/Assert.h"
+
+#include <cctype>
+
+namespace {
+
+// The code of a text's only character; none unless it holds exactly one.
+std::optional<std::int32_t> onlyCharacter(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() != length)
+        return std::nullopt;
+    if (length == 1)
+        return lead;
+    std::int32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return code;
+}
+
+std::int32_t upper(std::int32_t code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
+
+} // namespace
+
+std::shared_ptr<pim::BitmapText> DebugButton::drawLook(pim::WSprite& button, const std::string& title,
+                                                       const std::optional<platform::Rectangle>& rectangle)
+{
+    platform::TextFormat format;
+    format.font = "fonts/clarendonltstd_0.ttf";
+    format.size = 15;
+    format.color = 0xFFFFFF;
+    auto caption = std::make_shared<pim::BitmapText>(title, format);
+    double w = caption->width() + 9, h = caption->height() + 9;
+    if (rectangle) {
+        w = rectangle->width;
+        h = rectangle->height;
+        button.x = rectangle->x;
+        button.y = rectangle->y;
+    }
+    button.graphics().lineStyle(2, 0xFFFFFF);
+    button.graphics().beginFill(0xBBBBBB, 0.75);
+    button.graphics().drawRect(0, 0, w, h);
+    caption->x = 5;
+    caption->y = 5;
+    button.addChild(caption);
+    return caption;
+}
+
+DebugButton::DebugButton(const std::string& title, std::function<void()> press,
+                         std::optional<platform::Rectangle> rectangle)
+    : onPress(std::move(press))
+{
+    name = title;
+    drawLook(*this, title, rectangle);
+    clickListener = addEventListener(platform::EventType::click, [this](platform::Event&) { clicked(); });
+}
+
+void DebugButton::clicked()
+{
+    if (onPress) {
+        auto call = onPress; // the press may tear the button down
+        call();
+    }
+}
+
+void DebugButton::setKey(const platform::Json& key)
+{
+    if (key.is_string()) {
+        const auto code = onlyCharacter(key.get<std::string>());
+        pim::Assert::isTrue(code.has_value(), "Hotkey length too long!");
+        keyCode = *code;
+    } else if (key.is_number_integer() ||
+               (key.is_number_float() && key.get<double>() == static_cast<std::int32_t>(key.get<double>()))) {
+        keyCode = static_cast<std::int32_t>(key.get<double>());
+    } else {
+        pim::Assert::noRun("Couldn't determine key type.");
+    }
+}
+
+bool DebugButton::testKey(std::int32_t code, bool exact)
+{
+    const bool match = exact ? code == keyCode : upper(code) == upper(keyCode);
+    if (match)
+        clicked();
+    return match;
+}
+
+void DebugButton::removeAndKill()
+{
+    removeEventListener(clickListener);
+    clickListener = 0;
+    onPress = nullptr;
+    WSprite::removeAndKill();
+}
