@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include "Config.h"
+#include "platform/Assets.h"
 #include "platform/Diagnostics.h"
+#include "platform/Json.h"
 
 class ConfigTest : public GameTest {
 protected:
@@ -73,4 +75,35 @@ TEST_F(ConfigTest, RestoringDefaultsUndoesAFile)
     EXPECT_TRUE(Config::publicBuild);
     EXPECT_EQ(Config::CoinLabels.size(), 5u);
     EXPECT_EQ(Config::SnipeDelay, 1.8);
+}
+
+TEST_F(ConfigTest, TheBundledFileHoldsThePackagedValues)
+{
+    platform::Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
+    const auto text = platform::Assets::readText("config/config.json");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(platform::parseJson(*text, "config/config.json").size(), 42u);
+    config = std::make_unique<Config>([this] { ++loads; });
+    advance(1);
+    ASSERT_EQ(loads, 1);
+    EXPECT_TRUE(platform::Diagnostics::lines().empty());
+    // The settings where the bundled game differs from the built-in defaults.
+    EXPECT_FALSE(Config::AllowDebugKeys);
+    EXPECT_EQ(Config::UIStatBottleSpacing, 30);
+    EXPECT_TRUE(Config::AdditionalStatBoardItems.empty());
+    EXPECT_EQ(Config::CoinLabels, (Config::Strings{"Bravery", "Cleverness", "Ferocity", "Honesty", "Kindness"}));
+    EXPECT_EQ(Config::NonPublicStartingVenue, "Intro");
+    EXPECT_TRUE(Config::ShowHudOnIntro);
+    EXPECT_EQ(Config::SnipeDelay, 0.5);
+    EXPECT_EQ(Config::DiceOnScreenTime, 0.8);
+    EXPECT_EQ(Config::CoinDelay, 0.5);
+    EXPECT_EQ(Config::SmallScreenFontSize, 28);
+    EXPECT_EQ(Config::ElderLifeStage, 4);
+    // Items, script sounds and music are part of the bundled game.
+    EXPECT_FALSE(Config::HideInventory);
+    EXPECT_TRUE(Config::VeskSoundEnabled);
+    EXPECT_TRUE(Config::VeskMusicEnabled);
+    // The values read before the file must be the same in it.
+    EXPECT_EQ(Config::BackdropZoomFactor, 0.046);
+    EXPECT_EQ(Config::PublicStartingVenue, "Intro");
 }
