@@ -2,6 +2,8 @@
 
 #include "platform/Geometry.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +27,11 @@ public:
 
         // The rectangle widened by half the line on every side.
         Rectangle outer() const;
+        // The four bands of a line with a width, in the shape's coordinates.
+        std::array<Rectangle, 4> lineBands() const;
+        // The four one-pixel lines of a hairline around the shape's box in
+        // target pixels.
+        static std::array<Rectangle, 4> hairlines(const Rectangle& mappedBox);
     };
 
     void clear();

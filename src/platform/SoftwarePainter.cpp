@@ -181,23 +181,11 @@ void SoftwarePainter::drawShape(BitmapData& target, const Graphics::Shape& shape
         return;
     const double lineAlpha = shape.lineAlpha * alpha;
     if (shape.lineWidth > 0) {
-        const Rectangle o = shape.outer();
-        const double t = shape.lineWidth;
-        const Rectangle bands[4] = {{o.x, o.y, o.width, t},
-                                    {o.x, o.bottom() - t, o.width, t},
-                                    {o.x, o.y + t, t, o.height - 2 * t},
-                                    {o.right() - t, o.y + t, t, o.height - 2 * t}};
-        for (const Rectangle& band : bands)
+        for (const Rectangle& band : shape.lineBands())
             fillMapped(target, band, m, shape.lineColor, lineAlpha, clip);
         return;
     }
-    // A hairline: one pixel of the target along each mapped edge.
-    const Rectangle box = m.mapRect(shape.rect);
-    const double l = std::floor(box.x), t = std::floor(box.y);
-    const double r = std::max(l + 1, std::ceil(box.right())), b = std::max(t + 1, std::ceil(box.bottom()));
-    const Rectangle lines[4] = {
-        {l, t, r - l, 1}, {l, b - 1, r - l, 1}, {l, t + 1, 1, b - t - 2}, {r - 1, t + 1, 1, b - t - 2}};
-    for (const Rectangle& line : lines)
+    for (const Rectangle& line : Graphics::Shape::hairlines(m.mapRect(shape.rect)))
         fillBox(target, line, shape.lineColor, lineAlpha, clip);
 }
 

@@ -1,0 +1,232 @@
+#include "platform/Window.h"
+
+#include "platform/Application.h"
+#include "platform/Error.h"
+#include "platform/EventLoop.h"
+#include "platform/SdlLibrary.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+
+// The key code a listener sees: letters as capitals, digits and other
+// printable keys as their character, function keys from 112, as the game's
+// key codes read.
+int keyCodeOf(const SDL_Keysym& key)
+{
+    const SDL_Keycode k = key.sym;
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<int>(k - SDLK_a + 'A');
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<int>(k - SDLK_F1 + 112);
+    if (key.scancode == SDL_SCANCODE_AC_BACK)
+        return KeyCode::back;
+    switch (k) {
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_RETURN: return 13;
+    default: break;
+    }
+    return k < 128 ? static_cast<int>(k) : 0;
+}
+
+// The first character of a UTF-8 text as a code.
+int firstCharacter(const char* text)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    if (!s[0])
+        return 0;
+    if (s[0] < 0x80)
+        return s[0];
+    const int length = (s[0] >> 5) == 0x6 ? 2 : (s[0] >> 4) == 0xE ? 3 : 4;
+    int code = s[0] & (0x7F >> length);
+    for (int i = 1; i < length && s[i]; ++i)
+        code = (code << 6) | (s[i] & 0x3F);
+    return code;
+}
+
+// The character a key types without a text event (Escape, Enter, ...).
+int plainCharacter(int keyCode)
+{
+    return keyCode == KeyCode::escape || keyCode == 13 || keyCode == 8 || keyCode == 9 ? keyCode : 0;
+}
+
+} // namespace
+
+Window::Window(const Options& options)
+{
+    if (!SdlLibrary::video())
+        throw Error(std::string("No display for a window: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+    if (!window)
+        throw Error(std::string("The window did not open: ") + SDL_GetError());
+    int driver = -1;
+    for (int i = 0; !options.driver.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && options.driver == info.name)
+            driver = i;
+    }
+    sdl = SDL_CreateRenderer(window, driver, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!sdl) {
+        SDL_DestroyWindow(window);
+        throw Error(std::string("The window has no renderer: ") + SDL_GetError());
+    }
+    drawing = std::make_unique<Renderer>(sdl);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    root = Stage::create(w, h);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        root->setDpi(ddpi);
+}
+
+Window::~Window()
+{
+    drawing.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+}
+
+std::string Window::driverName() const
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(sdl, &info) == 0 ? info.name : "";
+}
+
+void Window::draw() { drawing->render(*root); }
+
+void Window::present() { SDL_RenderPresent(sdl); }
+
+std::shared_ptr<BitmapData> Window::readFrame()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    auto frame = std::make_shared<BitmapData>(w, h, false, 0);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->mutablePixels(), w * 4);
+    std::uint32_t* p = frame->mutablePixels();
+    for (int i = 0; i < w * h; ++i)
+        p[i] |= 0xFF000000;
+    return frame;
+}
+
+void Window::followDisplayState()
+{
+    if (root->displayState() == shownState)
+        return;
+    shownState = root->displayState();
+    SDL_SetWindowFullscreen(window, shownState == DisplayState::fullScreenInteractive ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::handle(const SDL_Event& event)
+{
+    auto toStage = [&](double x, double y) { return root->windowToStage({x, y}); };
+    switch (event.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            const Point p = toStage(event.motion.x, event.motion.y);
+            root->pointerMove(p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            const Point p = toStage(event.button.x, event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                root->pointerDown(p.x, p.y);
+            else
+                root->pointerUp(p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        root->wheel(event.wheel.y);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION: {
+        const Point p = toStage(event.tfinger.x * root->stageWidth(), event.tfinger.y * root->stageHeight());
+        root->touchMove(p.x, p.y);
+        break;
+    }
+    case SDL_FINGERUP:
+        root->touchEnd();
+        break;
+    case SDL_KEYDOWN: {
+        const int code = keyCodeOf(event.key.keysym);
+        // The character comes as a text event right behind the key; merge them.
+        int character = plainCharacter(code);
+        SDL_Event text;
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
+            SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            character = firstCharacter(text.text.text);
+        }
+        root->keyDown(code, character);
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            EventLoop::dispatch([] { Application::instance().activate(); });
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            EventLoop::dispatch([] { Application::instance().deactivate(); });
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            root->pointerOut();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(sdl, &w, &h);
+            EventLoop::dispatch([&] { root->resize(w, h); });
+            break;
+        }
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Window::run()
+{
+    EventLoop& loop = EventLoop::instance();
+    auto alive = std::make_shared<char>();
+    loop.onFrame(
+        alive,
+        [this] {
+            followDisplayState();
+            draw();
+            present();
+        },
+        FramePhase::Render);
+    SDL_StartTextInput();
+    Application& app = Application::instance();
+    bool open = true;
+    while (open && !app.exitRequested()) {
+        const double wait = loop.runDue();
+        SDL_Event event;
+        const int timeout = static_cast<int>(std::clamp(wait, 0.0, 16.0));
+        if (SDL_WaitEventTimeout(&event, timeout)) {
+            open = handle(event);
+            while (open && SDL_PollEvent(&event))
+                open = handle(event);
+        }
+    }
+}
+
+} // namespace platform
