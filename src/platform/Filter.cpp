@@ -63,7 +63,6 @@ void shadow(BitmapData& picture, std::uint32_t rgb, double alpha, double blurX, 
         a[i] = static_cast<float>(px[i] >> 24) / 255.f;
     blur(a, w, h, blurX, blurY, quality);
     std::uint32_t* out = picture.mutablePixels();
-    const std::vector<std::uint32_t> source(out, out + a.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int sx = x - dx, sy = y - dy;
@@ -72,7 +71,8 @@ void shadow(BitmapData& picture, std::uint32_t rgb, double alpha, double blurX, 
                 s = std::min(1.0, a[static_cast<std::size_t>(sy) * w + sx] * strength) * alpha;
             const auto sa = static_cast<std::uint32_t>(std::lround(std::clamp(s, 0.0, 1.0) * 255));
             const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            out[i] = BitmapData::blend(source[i], (sa << 24) | (rgb & 0xFFFFFF));
+            if (sa > 0)
+                out[i] = BitmapData::blend(out[i], (sa << 24) | (rgb & 0xFFFFFF));
         }
 }
 

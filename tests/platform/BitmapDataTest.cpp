@@ -1,0 +1,119 @@
+#include "support/GameTest.h"
+
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/Error.h"
+#include "platform/Filter.h"
+#include "platform/Sprite.h"
+
+#include <memory>
+
+using namespace platform;
+
+class BitmapDataTest : public GameTest {};
+
+TEST_F(BitmapDataTest, DrawingBlendsOverAndLeavesPixelsUnderTransparentOnesAlone)
+{
+    BitmapData canvas(4, 1, true, 0x0000FF00); // the key colour at zero alpha
+    auto source = std::make_shared<BitmapData>(4, 1, true, 0);
+    source->setPixel32(0, 0, 0x00FF0000); // fully transparent red
+    source->setPixel32(1, 0, 0xFFFF0000); // opaque red
+    source->setPixel32(2, 0, 0x80FF0000); // half red
+    auto sprite = std::make_shared<Sprite>();
+    sprite->addChild(std::make_shared<Bitmap>(source));
+    sprite->x = 100; // the source's own transform is replaced
+    sprite->alpha = 0.1;
+    canvas.draw(*sprite);
+    EXPECT_EQ(canvas.getPixel32(0, 0), 0x0000FF00u);
+    EXPECT_EQ(canvas.getPixel32(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(canvas.getPixel32(2, 0), 0x80FF0000u) << "straight alpha: the colour stays red";
+    EXPECT_EQ(canvas.getPixel32(3, 0), 0x0000FF00u);
+
+    BitmapData opaque(1, 1, true, 0xFF0000FF);
+    opaque.drawPixels(*source, Matrix{1, 0, 0, 1, -2, 0});
+    EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF80007Fu) << "half red over blue";
+}
+
+TEST_F(BitmapDataTest, ColourBoundsCopiesAndChannels)
+{
+    BitmapData store(10, 10, true, 0);
+    EXPECT_TRUE(store.getColorBoundsRect(0xFF000000, 0, false).isEmpty());
+    store.setPixel32(2, 3, 0xFF123456);
+    store.setPixel32(6, 8, 0x80FFFFFF);
+    EXPECT_EQ(store.getColorBoundsRect(0xFF000000, 0, false), (Rectangle{2, 3, 5, 6}));
+    EXPECT_EQ(store.getColorBoundsRect(0xFFFFFFFF, 0xFF123456, true), (Rectangle{2, 3, 1, 1}));
+
+    BitmapData copy(3, 3, true, 0xFFFFFFFF);
+    copy.copyPixels(store, {1, 2, 3, 3}, {0, 0});
+    EXPECT_EQ(copy.getPixel32(1, 1), 0xFF123456u);
+    EXPECT_EQ(copy.getPixel32(0, 0), 0u) << "alpha copied, not blended";
+
+    BitmapData silhouette(10, 10, true, 0);
+    for (Channel c : {Channel::red, Channel::green, Channel::blue})
+        silhouette.copyChannel(store, store.rect(), {0, 0}, Channel::alpha, c);
+    silhouette.copyChannel(store, store.rect(), {0, 0}, Channel::alpha, Channel::alpha);
+    EXPECT_EQ(silhouette.getPixel32(2, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(silhouette.getPixel32(6, 8), 0x80808080u);
+
+    auto clone = store.clone();
+    clone->setPixel32(0, 0, 0xFFFFFFFF);
+    EXPECT_EQ(store.getPixel32(0, 0), 0u);
+    EXPECT_NE(clone->id(), store.id());
+}
+
+TEST_F(BitmapDataTest, FiltersDrawBeneathThePictureAndStayInsideIt)
+{
+    auto dot = [] {
+        BitmapData p(21, 21, true, 0);
+        p.fillRect({8, 8, 5, 5}, 0xFFFFFFFF);
+        return p;
+    };
+    BitmapData shadow = dot();
+    DropShadowFilter drop;
+    drop.blurX = drop.blurY = 0;
+    applyFilter(shadow, drop);
+    EXPECT_EQ(shadow.getPixel32(10, 10), 0xFFFFFFFFu) << "the picture stays on top";
+    EXPECT_EQ(shadow.getPixel32(15, 15), 0xFF000000u) << "offset by 4 at 45 degrees";
+    EXPECT_EQ(shadow.getPixel32(7, 7), 0u);
+
+    BitmapData glow = dot();
+    GlowFilter solid;
+    solid.color = 0x00FF00;
+    solid.strength = 256;
+    applyFilter(glow, solid);
+    EXPECT_EQ(glow.getPixel32(6, 10), 0xFF00FF00u) << "strength 256 makes a solid outline";
+    EXPECT_EQ(glow.getPixel32(0, 0), 0u);
+
+    BitmapData blurred = dot();
+    BlurFilter blur;
+    blur.quality = 3;
+    applyFilter(blurred, blur);
+    EXPECT_LT(blurred.getPixel32(10, 10) >> 24, 255u);
+    EXPECT_GT(blurred.getPixel32(6, 10) >> 24, 0u);
+    EXPECT_EQ(blurred.getPixel32(6, 10) & 0xFFFFFF, 0xFFFFFFu) << "no dark fringe";
+
+    const FilterMargins m = filterMargins({DropShadowFilter{}});
+    EXPECT_GT(m.right, m.left);
+    EXPECT_GT(m.bottom, m.top);
+}
+
+TEST_F(BitmapDataTest, SizesThatCannotBeAllocatedAreRefused)
+{
+    EXPECT_THROW(BitmapData(-1, 5), Error);
+    EXPECT_THROW(BitmapData(100000, 100000), Error);
+    EXPECT_NO_THROW(BitmapData(3000, 3000, true, 0));
+    EXPECT_NO_THROW(BitmapData(0, 0));
+}
+
+TEST_F(BitmapDataTest, PicturesRoundTripThroughPng)
+{
+    BitmapData p(3, 2, true, 0);
+    p.setPixel32(0, 0, 0xFF102030);
+    p.setPixel32(2, 1, 0x80FFFFFF);
+    ASSERT_TRUE(p.savePNG(root / "p.png"));
+    const auto back = BitmapData::load(root / "p.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getPixel32(0, 0), 0xFF102030u);
+    EXPECT_EQ(back->getPixel32(2, 1), 0x80FFFFFFu);
+    EXPECT_FALSE(BitmapData::load(root / "none.png"));
+}
