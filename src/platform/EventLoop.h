@@ -51,8 +51,9 @@ public:
     // Manual clock: moves time forward, firing everything due on the way,
     // in time order and, at equal times, in the order it was set.
     void advance(double ms);
-    // Real clock: fires everything due by now. Returns ms until the next
-    // due task, or -1 when nothing is pending.
+    // Real clock: fires everything due by now, then the frame when one is
+    // due (frames missed while busy are skipped). Returns ms until the next
+    // due task or frame.
     double runDue();
 
     // The boundary of one handler: an error it raises ends it alone and is
