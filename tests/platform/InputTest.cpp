@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include "platform/Application.h"
+#include "platform/Diagnostics.h"
+#include "platform/Error.h"
 #include "platform/EventLoop.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -241,4 +243,19 @@ TEST_F(InputTest, AnObjectTornDownInsideItsOwnPressIsFine)
     stage->pointerDown(15, 15);
     stage->pointerUp(15, 15);
     EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(InputTest, AnErrorInAListenerEndsThatDispatchAloneAndIsReported)
+{
+    platform::Diagnostics::setStrict(false);
+    auto button = stage->addChild(area("button", 0, 0, 100, 100));
+    record(stage, EventType::mouseDown);
+    button->addEventListener(EventType::mouseDown, [](Event&) { throw Error("press broke"); });
+    stage->pointerDown(10, 10);
+    EXPECT_TRUE(log.empty()) << "the rest of that dispatch does not run";
+    ASSERT_EQ(Diagnostics::lines().size(), 1u);
+    EXPECT_EQ(Diagnostics::lines()[0], "press broke");
+    button->removeAllEventListeners();
+    stage->pointerDown(10, 10);
+    EXPECT_EQ(log.size(), 1u) << "the next press goes through";
 }
