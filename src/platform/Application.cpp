@@ -18,7 +18,6 @@ Application& Application::instance()
 void Application::reset()
 {
     removeAllEventListeners();
-    isActive = true;
     exitWanted = false;
 }
 
@@ -31,14 +30,12 @@ bool Application::keyDown(int keyCode, int charCode)
 
 void Application::activate()
 {
-    isActive = true;
     Event event(EventType::activate);
     dispatchEvent(event);
 }
 
 void Application::deactivate()
 {
-    isActive = false;
     Event event(EventType::deactivate);
     dispatchEvent(event);
 }

@@ -18,7 +18,6 @@ public:
     // The window gained or lost focus (or the device put the program aside).
     void activate();
     void deactivate();
-    bool active() const { return isActive; }
 
     void exit() { exitWanted = true; }
     bool exitRequested() const { return exitWanted; }
@@ -27,7 +26,6 @@ private:
     Application() = default;
     void reset();
 
-    bool isActive = true;
     bool exitWanted = false;
 };
 

@@ -52,7 +52,6 @@ void EventLoop::reset()
     fps = 60;
     frameEpoch = now();
     framesInEpoch = 0;
-    framesRun = 0;
     // A hook may drop objects whose teardown sets or cancels work; that work
     // belongs to the old world and goes with it.
     for (const auto& hook : resetHooks)
@@ -227,7 +226,6 @@ bool EventLoop::hasFrameHandler(FrameId id) const
 void EventLoop::runFrame()
 {
     ++framesInEpoch;
-    ++framesRun;
     for (auto& phase : frameHandlers) {
         std::erase_if(phase, [](const std::shared_ptr<FrameEntry>& e) { return e->owned && e->owner.expired(); });
         const auto snapshot = phase;

@@ -74,7 +74,6 @@ public:
     // frame counts give exact times. Timers are not affected.
     void setFrameRate(double framesPerSecond);
     double frameRate() const { return fps; }
-    std::uint64_t frameCount() const { return framesRun; }
     // Manual clock: moves time forward to the n-th next frame.
     void advanceFrames(int frames);
     // Runs every due timer, never a frame: for work set to run "on a later turn".
@@ -115,7 +114,6 @@ private:
     double fps = 60;
     double frameEpoch = 0;
     std::uint64_t framesInEpoch = 0;
-    std::uint64_t framesRun = 0;
     FrameId nextFrameId = 1;
     std::vector<std::shared_ptr<FrameEntry>> frameHandlers[4];
     std::vector<Handler> resetHooks;

@@ -45,9 +45,4 @@ std::shared_ptr<BitmapData> HeadlessScreen::render(const Stage& stage)
     return readBack();
 }
 
-bool HeadlessScreen::saveFrame(const Stage& stage, const std::filesystem::path& png)
-{
-    return render(stage)->savePNG(png);
-}
-
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
 
-#include <filesystem>
 #include <memory>
 
 struct SDL_Surface;
@@ -23,7 +22,6 @@ public:
 
     // Draws the stage and reads the frame back (opaque ARGB).
     std::shared_ptr<BitmapData> render(const Stage& stage);
-    bool saveFrame(const Stage& stage, const std::filesystem::path& png);
 
     Renderer& renderer() { return *drawing; }
     SDL_Renderer* sdlRenderer() { return sdl; }

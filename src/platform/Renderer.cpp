@@ -98,12 +98,6 @@ void Renderer::render(const Stage& stage)
         sweep();
 }
 
-void Renderer::draw(const DisplayObject& root, const Matrix& matrix)
-{
-    drawNode(root, matrix, 1, std::nullopt);
-    SDL_RenderSetClipRect(sdl, nullptr);
-}
-
 void Renderer::setClip(const Clip& clip)
 {
     if (!clip) {

@@ -32,13 +32,8 @@ public:
     // Clears to the background colour and draws the stage at its place in
     // the window; the caller presents.
     void render(const Stage& stage);
-    // Draws one branch through a transform to the window, over what is there.
-    void draw(const DisplayObject& root, const Matrix& matrix);
 
     std::uint32_t background = 0x000000;
-    // Textures hold premultiplied colour where the renderer can blend them
-    // (no dark fringes on scaled edges); the software renderer cannot.
-    bool premultiplied() const { return premultiply; }
     std::size_t textureCount() const { return textures.size(); }
 
     // Draws a pixel store through a transform: what the display list does
@@ -69,6 +64,8 @@ private:
     void sweep();
 
     SDL_Renderer* sdl;
+    // Textures hold premultiplied colour where the renderer can blend them
+    // (no dark fringes on scaled edges); the software renderer cannot.
     bool premultiply = false;
     int maxTexture = 0;
     std::unordered_map<std::uint64_t, Texture> textures;

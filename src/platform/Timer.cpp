@@ -9,7 +9,6 @@ void Timer::start()
     // The loop holds only this thin forwarder; stop() (also on destruction)
     // cancels it before the timer goes.
     id = EventLoop::instance().repeat(interval, [this] {
-        ++ticks;
         if (tick) {
             auto keep = tick; // the handler may drop or replace itself
             keep();

@@ -22,14 +22,11 @@ public:
     void start();
     void stop();
     bool running() const { return id != 0 && EventLoop::instance().isPending(id); }
-    double delay() const { return interval; }
-    int currentCount() const { return ticks; }
 
 private:
     double interval;
     std::function<void()> tick;
     EventLoop::TimerId id = 0;
-    int ticks = 0;
 };
 
 } // namespace platform

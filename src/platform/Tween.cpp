@@ -134,8 +134,6 @@ bool Tweens::isTweening(const DisplayObject* target)
     return std::any_of(live.begin(), live.end(), [&](const auto& t) { return t->live && t->object.get() == target; });
 }
 
-std::size_t Tweens::count() { return live.size(); }
-
 std::shared_ptr<Tween> Tweens::drop(const Tween* tween)
 {
     std::shared_ptr<Tween> found;

@@ -38,7 +38,6 @@ public:
     // Stops where it is, without completion.
     void cancel();
     bool alive() const { return live; }
-    const std::shared_ptr<DisplayObject>& target() const { return object; }
 
 private:
     friend class Tweens;
@@ -75,7 +74,6 @@ public:
     // Stops every tween of the target where it is, without completions.
     static void removeTweens(const DisplayObject* target);
     static bool isTweening(const DisplayObject* target);
-    static std::size_t count();
 
     static void setDefaultEase(Ease curve) { defaultCurve = curve; }
     static Ease defaultEase() { return defaultCurve; }
