@@ -33,7 +33,8 @@ public:
 
     const std::string type;
     const bool bubbles;
-    // Where the event was sent, and the object whose listeners run now.
+    // Where the event was sent, and the object whose listeners run now;
+    // both are set only while the event is being dispatched.
     std::shared_ptr<EventDispatcher> target;
     std::shared_ptr<EventDispatcher> currentTarget;
 

@@ -52,6 +52,7 @@ void EventDispatcher::dispatchEvent(Event& event)
     event.target = self;
     if (!self) {
         runListeners(event);
+        event.target.reset();
         return;
     }
     path.push_back(self);
@@ -70,7 +71,9 @@ void EventDispatcher::dispatchEvent(Event& event)
         if (event.isPropagationStopped())
             break;
     }
+    // An event kept after its dispatch must not keep the objects alive.
     event.currentTarget.reset();
+    event.target.reset();
 }
 
 void EventDispatcher::runListeners(Event& event)

@@ -2,13 +2,16 @@
 
 #include "pim/Utils.h"
 #include "platform/BitmapData.h"
+#include "platform/Sprite.h"
+
+#include <memory>
 
 using namespace platform;
 using pim::Utils;
 
-class TrimTransparencyTest : public GameTest {};
+class UtilsPictureTest : public GameTest {};
 
-TEST_F(TrimTransparencyTest, PicturesAreCutToThePixelsThatDifferFromTheKey)
+TEST_F(UtilsPictureTest, PicturesAreCutToThePixelsThatDifferFromTheKey)
 {
     struct Case {
         std::string what;
@@ -33,4 +36,24 @@ TEST_F(TrimTransparencyTest, PicturesAreCutToThePixelsThatDifferFromTheKey)
         EXPECT_EQ(out.getPixel32(0, 0), source.getPixel32(static_cast<int>(c.kept.x), static_cast<int>(c.kept.y)))
             << c.what << ": the source's own pixels, alpha included";
     }
+}
+
+TEST_F(UtilsPictureTest, AWeakEventKeepsNeitherTheObjectNorTheCallbacksOwnerAlive)
+{
+    auto object = std::make_shared<platform::Sprite>();
+    auto owner = std::make_shared<int>(0);
+    std::weak_ptr<int> weakOwner = owner;
+    Utils::weakEvent(*object, "ping", [weakOwner](platform::Event&) {
+        if (auto o = weakOwner.lock())
+            ++*o;
+    });
+    platform::Event ping("ping");
+    object->dispatchEvent(ping);
+    EXPECT_EQ(*owner, 1);
+    owner.reset();
+    EXPECT_TRUE(weakOwner.expired());
+    object->dispatchEvent(ping); // the owner is gone: nothing happens
+    std::weak_ptr<platform::Sprite> weakObject = object;
+    object.reset();
+    EXPECT_TRUE(weakObject.expired());
 }
