@@ -11,7 +11,11 @@ namespace platform {
 
 bool SdlLibrary::video()
 {
-    static const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    static const bool started = [] {
+        // The device Back key reaches the program as a key instead of closing it.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }();
     return started;
 }
 
