@@ -56,13 +56,26 @@ def f(v):
 
 
 def svg(w, h, body, seed=1, wobble=2.5, grain=False):
-    """A whole SVG document of w x h pixels around the body."""
+    """A whole SVG document of w x h pixels around the body.
+
+    The body is drawn twice: inked, with lines that wobble a little and colours
+    that carry a soft crayon grain (only where something is painted, so
+    transparent parts stay transparent), and over it a faint pencil sketch of its
+    lines, shifted by a wobble of its own, shows under it where it strays past the
+    ink, as a quick pencil drawing would."""
     defs = [
         f'<filter id="wob" x="-5%" y="-5%" width="110%" height="110%">'
         f'<feTurbulence type="fractalNoise" baseFrequency="0.035" numOctaves="2" seed="{seed}" result="n"/>'
-        f'<feDisplacementMap in="SourceGraphic" in2="n" scale="{f(wobble)}" xChannelSelector="R" yChannelSelector="G"/>'
+        f'<feDisplacementMap in="SourceGraphic" in2="n" scale="{f(wobble)}" xChannelSelector="R" yChannelSelector="G" result="d"/>'
+        f'<feTurbulence type="fractalNoise" baseFrequency="0.45" numOctaves="2" seed="{seed + 3}" result="t"/>'
+        '<feColorMatrix in="t" type="matrix" values="0 0 0 0 0.2  0 0 0 0 0.14  0 0 0 0 0.1  0 0 0 -0.7 0.42" result="g"/>'
+        '<feComposite in="g" in2="d" operator="in" result="gd"/>'
+        '<feMerge><feMergeNode in="d"/><feMergeNode in="gd"/></feMerge>'
         '</filter>',
-        '<filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="6"/></filter>',
+        f'<filter id="sketch" x="-5%" y="-5%" width="110%" height="110%">'
+        f'<feTurbulence type="fractalNoise" baseFrequency="0.05" numOctaves="2" seed="{seed + 11}" result="n"/>'
+        f'<feDisplacementMap in="SourceGraphic" in2="n" scale="{f(wobble * 4)}" xChannelSelector="G" yChannelSelector="R"/>'
+        '</filter>',
     ]
     over = ''
     if grain:
@@ -71,10 +84,17 @@ def svg(w, h, body, seed=1, wobble=2.5, grain=False):
             f'<feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="1" seed="{seed + 7}"/>'
             '<feColorMatrix type="matrix" values="0 0 0 0 0.23  0 0 0 0 0.17  0 0 0 0 0.14  0 0 0 -1.4 0.9"/>'
             '</filter>')
-        over = f'<rect width="{w}" height="{h}" filter="url(#grain)" opacity="0.16"/>'
+        over = f'<rect width="{w}" height="{h}" filter="url(#grain)" opacity="0.16"/>\n'
+    style_ = '.sketch * { fill: none !important; stroke-width: 2.2px !important; }'
+    body = body.replace('><', '>\n<')
+    sketch = body.replace(' id="', ' id="sketch-')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{"".join(defs)}</defs>\n'
-            f'<g filter="url(#wob)" stroke-linejoin="round" stroke-linecap="round">\n{body}\n</g>\n{over}\n</svg>\n')
+            f'<style>{style_}</style>\n'
+            f'<defs>\n{chr(10).join(defs)}\n</defs>\n'
+            f'<g class="sketch" filter="url(#sketch)" opacity="0.55" stroke-linejoin="round" stroke-linecap="round">\n'
+            f'{sketch}\n</g>\n'
+            f'<g filter="url(#wob)" stroke-linejoin="round" stroke-linecap="round">\n{body}\n</g>\n'
+            f'{over}</svg>\n')
 
 
 def style(fill='none', stroke=INK, sw=4, extra=''):

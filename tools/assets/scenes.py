@@ -89,21 +89,33 @@ def intro():
     out += hill(430, 30, '#6b8f6a', 1) + hill(520, 26, '#557a4f', 2)
     out += tree(160, 560, 1.3, '#4f7f45', 3) + tree(1150, 540, 1.4, '#4f7f45', 4)
     out += path(f'M0,{H} L0,600 C300,560 1000,560 {W},600 L{W},{H} Z', '#7a5a3a', INK, 5)
-    # the leaf nest, the egg in the middle under the "Begin" arrow
-    cx, cy = X(512), Y(690)
-    for i, c in enumerate((ORANGE, LEAF, YELLOW, RED, LEAF, ORANGE, GREEN_DARK, YELLOW)):
-        a = -0.4 - i * 0.33
-        out += shape(f'M{f(cx)},{f(cy + 30)} C{f(cx + 170 * math.cos(a))},{f(cy + 60 * math.sin(a))} '
-                     f'{f(cx + 190 * math.cos(a - 0.3))},{f(cy + 70 * math.sin(a - 0.3))} {f(cx)},{f(cy + 40)} Z', c, 4)
-    out += shape(f'M{f(cx)},{f(cy - 110)} C{f(cx + 50)},{f(cy - 110)} {f(cx + 70)},{f(cy - 20)} {f(cx + 70)},{f(cy + 10)} '
-                 f'C{f(cx + 70)},{f(cy + 50)} {f(cx + 40)},{f(cy + 60)} {f(cx)},{f(cy + 60)} C{f(cx - 40)},{f(cy + 60)} '
-                 f'{f(cx - 70)},{f(cy + 50)} {f(cx - 70)},{f(cy + 10)} C{f(cx - 70)},{f(cy - 20)} {f(cx - 50)},{f(cy - 110)} '
-                 f'{f(cx)},{f(cy - 110)} Z', CREAM, 6)
-    out += circle(cx - 25, cy, 10, SKY_DEEP, 0, None) + circle(cx + 20, cy + 26, 8, SKY_DEEP, 0, None) + \
-        circle(cx + 28, cy - 40, 7, SKY_DEEP, 0, None) + shine(cx - 28, cy - 60, 12, 22, 0.55)
+    # the leaf nest, the egg in the middle just under the "Begin" arrow
+    cx, cy = X(512), Y(706)
+    for i, c in enumerate((ORANGE, LEAF, YELLOW, RED, LEAF, ORANGE, GREEN_DARK, YELLOW, RED)):
+        a = math.radians(200 + i * 17.5)
+        tip = (cx + 150 * math.cos(a), cy + 46 + 60 * math.sin(a))
+        out += leaf(cx + 40 * math.cos(a), cy + 40 + 14 * math.sin(a), tip[0], tip[1], c)
+    out += shape(f'M{f(cx)},{f(cy - 78)} C{f(cx + 36)},{f(cy - 78)} {f(cx + 50)},{f(cy - 16)} {f(cx + 50)},{f(cy + 8)} '
+                 f'C{f(cx + 50)},{f(cy + 36)} {f(cx + 28)},{f(cy + 44)} {f(cx)},{f(cy + 44)} C{f(cx - 28)},{f(cy + 44)} '
+                 f'{f(cx - 50)},{f(cy + 36)} {f(cx - 50)},{f(cy + 8)} C{f(cx - 50)},{f(cy - 16)} {f(cx - 36)},{f(cy - 78)} '
+                 f'{f(cx)},{f(cy - 78)} Z', CREAM, 6)
+    out += circle(cx - 18, cy, 8, SKY_DEEP, 0, None) + circle(cx + 15, cy + 20, 6, SKY_DEEP, 0, None) + \
+        circle(cx + 20, cy - 28, 5, SKY_DEEP, 0, None) + shine(cx - 20, cy - 42, 9, 16, 0.55)
+    for i, c in enumerate((LEAF, YELLOW, ORANGE, GREEN_DARK, RED, LEAF)):
+        a = math.radians(20 + i * 28)
+        out += leaf(cx + 30 * math.cos(a), cy + 34, cx + 140 * math.cos(a), cy + 40 + 30 * math.sin(a), c)
     for x in (380, 520, 700, 900):
         out += path(f'M{x},{Y(650)} C{x + 10},{Y(640)} {x + 20},{Y(640)} {x + 30},{Y(650)}', 'none', '#5a3f28', 4)
     return out
+
+
+def leaf(x1, y1, x2, y2, fill):
+    """A leaf from its stem (x1, y1) to its tip (x2, y2), with a midrib."""
+    dx, dy = x2 - x1, y2 - y1
+    nx, ny = -dy * 0.32, dx * 0.32
+    mx, my = x1 + dx * 0.5, y1 + dy * 0.5
+    d = (f'M{f(x1)},{f(y1)} Q{f(mx + nx)},{f(my + ny)} {f(x2)},{f(y2)} Q{f(mx - nx)},{f(my - ny)} {f(x1)},{f(y1)} Z')
+    return shape(d, fill, 4) + path(f'M{f(x1)},{f(y1)} L{f(x2 - dx * 0.15)},{f(y2 - dy * 0.15)}', 'none', INK, 2.5)
 
 
 def glyph_star(x, y, s=0.6):
@@ -254,8 +266,8 @@ def workshop():
     for i in range(14):
         out += line(i * 100, 0, i * 100, H, 3, BROWN, 'opacity="0.45"')
     out += path(f'M0,{H} L0,{Y(600)} L{W},{Y(600)} L{W},{H} Z', WOOD, INK, 5)
-    out += rect(X(200), Y(480), 380, 30, BROWN, 6, 5) + line(X(220), Y(510), X(220), Y(640), 9, BROWN_DARK) + \
-        line(X(200) + 360, Y(510), X(200) + 360, Y(640), 9, BROWN_DARK)
+    out += rect(X(200), Y(480), X(560) - X(200), 30, BROWN, 6, 5) + line(X(220), Y(510), X(220), Y(640), 9, BROWN_DARK) + \
+        line(X(540), Y(510), X(540), Y(640), 9, BROWN_DARK)
     out += rect(X(600) - 10, Y(300) - 10, 150, 46, '#b58152', 4, 4)  # the loose plank
     for i, (x, y) in enumerate(((300, 200), (380, 190), (460, 210))):
         out += line(X(x), Y(y), X(x), Y(y) + 80, 6, STONE_DARK) + rect(X(x) - 16, Y(y) + 70, 32, 18, GREY, 4, 3)

@@ -116,10 +116,9 @@ def coin_icon(name):
                 x = 30 + i * 14
                 out += path(f'M{x},22 C{x + 10},36 {x + 8},56 {x - 2},70', 'none', CREAM, 7)
         elif name == 'honesty':
-            out += path('M45,20 L45,66 M24,30 L66,30', 'none', CREAM, 5)
-            out += path('M16,50 L24,30 L32,50 Z M58,50 L66,30 L74,50 Z', 'none', CREAM, 3)
-            out += path('M16,50 C18,58 30,58 32,50 Z M58,50 C60,58 72,58 74,50 Z', CREAM, INK, 3)
-            out += rect(34, 64, 22, 6, CREAM, 3, 3)
+            out += shape('M20,26 C20,18 26,14 34,14 L58,14 C66,14 72,18 72,26 L72,48 C72,56 66,60 58,60 L40,60 '
+                         'L28,72 L30,60 C24,60 20,56 20,48 Z', CREAM, 4)
+            out += path('M34,38 L43,47 L59,28', 'none', TEAL_DARK, 6)
         else:
             out += glyph('heart', 45, 44, 1.6, RED)
         return out + shine(32, 22, 12, 5, 0.4)
@@ -265,8 +264,8 @@ def response_icon(kind):
             return ''.join(path(f'M{10 + i * 11},6 C{18 + i * 11},16 {16 + i * 11},30 {8 + i * 11},42', 'none', ORANGE, 6)
                            for i in range(3))
         if kind == 'honest':
-            return path('M23,8 L23,38 M8,14 L38,14', 'none', TEAL, 5) + \
-                path('M4,28 C6,34 14,34 16,28 Z M30,28 C32,34 40,34 42,28 Z', CREAM, INK, 3) + rect(15, 38, 16, 5, TEAL, 2, 3)
+            return shape('M6,12 C6,7 10,4 15,4 L33,4 C38,4 41,7 41,12 L41,27 C41,32 38,35 33,35 L20,35 L11,43 L12,35 '
+                         'C8,35 6,32 6,27 Z', TEAL, 4) + path('M15,20 L21,26 L32,13', 'none', CREAM, 4)
         if kind == 'kind':
             return glyph('heart', 23, 24, 1.3, PINK)
         if kind == 'buy':
