@@ -149,7 +149,6 @@ void TextField::layout() const
     // Split each source line into atoms, then fill display lines greedily.
     std::vector<Atom> atoms;
     auto flushLine = [&](const TextFormat& breakFormat) {
-        Line line;
         double width = 0;
         std::vector<std::vector<Atom>> rows(1);
         for (const Atom& atom : atoms) {
