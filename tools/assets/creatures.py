@@ -6,6 +6,11 @@ BABY = 400
 ADULT = 600
 
 
+def pair(side, width=ADULT):
+    """A part on the left and its mirror image on the right of the frame."""
+    return side + group(side, f'translate({width} 0) scale(-1 1)')
+
+
 def eye(cx, cy, r, look=(0, 0), lid=0.0, iris=INK):
     """A round eye with a pupil and a sparkle; lid closes it from the top (0..1)."""
     out = ellipse(cx, cy, r, r * 1.05, WHITE, 4)
@@ -56,8 +61,7 @@ H_FILL, H_BELLY = '#7fb85e', '#c9e3a0'
 
 def horned_body():
     out = []
-    out.append(shape('M205,232 C140,185 128,100 180,78 C170,120 200,165 262,202 Z', CREAM, 5))
-    out.append(shape('M395,232 C460,185 472,100 420,78 C430,120 400,165 338,202 Z', CREAM, 5))
+    out.append(pair(shape('M205,232 C140,185 128,100 180,78 C170,120 200,165 262,202 Z', CREAM, 5)))
     d = blob(300, 350, 175, 165, seed=11, jitter=0.03)
     out.append(shape(d, H_FILL, 6))
     out.append(shade_ellipse(300, 460, 140, 50, 0.12))
@@ -84,33 +88,24 @@ def horned_eyes(kind):
 def horned_arms(kind):
     def draw():
         if kind == 'claws':
-            out = shape('M140,330 C80,360 70,430 100,470 C120,480 135,470 138,455 C150,420 160,400 175,385 Z', H_FILL, 5)
-            out += shape('M460,330 C520,360 530,430 500,470 C480,480 465,470 462,455 C450,420 440,400 425,385 Z', H_FILL, 5)
-            for x, s in ((95, -1), (505, 1)):
-                for i in range(3):
-                    cx = x + s * (i * 12 - 12)
-                    out += path(f'M{cx - 5},{470} L{cx + s * 3},{492} L{cx + 5},{470} Z', CREAM, INK, 3)
-            return out
-        out = shape('M140,350 C100,330 80,300 95,280 C110,265 130,285 160,315 Z', H_FILL, 5)
-        out += shape('M460,350 C500,330 520,300 505,280 C490,265 470,285 440,315 Z', H_FILL, 5)
-        out += circle(93, 278, 16, H_FILL, 5) + circle(507, 278, 16, H_FILL, 5)
-        return out
+            arm = shape('M140,330 C80,360 70,430 100,470 C120,480 135,470 138,455 C150,420 160,400 175,385 Z', H_FILL, 5)
+            for cx in (83, 95, 107):
+                arm += path(f'M{cx - 5},470 L{cx - 3},492 L{cx + 5},470 Z', CREAM, INK, 3)
+            return pair(arm)
+        return pair(shape('M140,350 C100,330 80,300 95,280 C110,265 130,285 160,315 Z', H_FILL, 5) +
+                    circle(93, 278, 16, H_FILL, 5))
     return draw
 
 
 def horned_legs(kind):
     def draw():
         if kind == 'long':
-            out = shape('M225,470 C215,520 205,555 200,570 L240,570 C245,540 250,510 255,480 Z', H_FILL, 5)
-            out += shape('M375,470 C385,520 395,555 400,570 L360,570 C355,540 350,510 345,480 Z', H_FILL, 5)
-            out += ellipse(205, 576, 48, 18, GREEN_DARK, 5) + ellipse(395, 576, 48, 18, GREEN_DARK, 5)
-            out += circle(228, 520, 9, H_BELLY, 3) + circle(372, 520, 9, H_BELLY, 3)
-            return out
-        out = shape('M200,470 C195,520 200,555 205,575 L285,575 C285,540 280,505 275,480 Z', H_FILL, 5)
-        out += shape('M400,470 C405,520 400,555 395,575 L315,575 C315,540 320,505 325,480 Z', H_FILL, 5)
-        for x in (222, 245, 268, 332, 355, 378):
-            out += path(f'M{x},575 L{x},562', 'none', INK, 4)
-        return out
+            return pair(shape('M225,470 C215,520 205,555 200,570 L240,570 C245,540 250,510 255,480 Z', H_FILL, 5) +
+                        ellipse(205, 576, 48, 18, GREEN_DARK, 5) + circle(228, 520, 9, H_BELLY, 3))
+        leg = shape('M200,470 C195,520 200,555 205,575 L285,575 C285,540 280,505 275,480 Z', H_FILL, 5)
+        for x in (222, 245, 268):
+            leg += path(f'M{x},575 L{x},562', 'none', INK, 4)
+        return pair(leg)
     return draw
 
 
@@ -161,8 +156,7 @@ def fuzzy_body():
     out += shape(fluffy(300, 405, 100, 85, tufts=14, depth=0.06, seed=42), Z_BELLY, 4)
     out += path('M262,405 C282,425 318,425 338,405', 'none', INK, 5)
     out += path('M272,411 L278,428 L286,414', WHITE, INK, 3) + path('M314,414 L322,428 L328,411', WHITE, INK, 3)
-    out += shape('M210,200 C190,150 200,120 230,110 C232,150 245,175 260,190 Z', Z_FILL, 5)
-    out += shape('M390,200 C410,150 400,120 370,110 C368,150 355,175 340,190 Z', Z_FILL, 5)
+    out += pair(shape('M210,200 C190,150 200,120 230,110 C232,150 245,175 260,190 Z', Z_FILL, 5))
     out += shine(230, 245, 46, 18, 0.3)
     return out
 
@@ -179,26 +173,20 @@ def fuzzy_eyes(kind):
 def fuzzy_arms(kind):
     def draw():
         if kind == 'wings':
-            out = shape('M130,330 C60,280 40,220 70,200 C80,250 110,260 120,240 C120,280 140,300 150,300 Z', '#f7c07a', 5)
-            out += shape('M470,330 C540,280 560,220 530,200 C520,250 490,260 480,240 C480,280 460,300 450,300 Z', '#f7c07a', 5)
-            return out
-        out = shape('M135,320 C90,380 80,470 95,540 C105,560 130,560 135,540 C135,470 150,410 170,370 Z', Z_FILL, 5)
-        out += shape('M465,320 C510,380 520,470 505,540 C495,560 470,560 465,540 C465,470 450,410 430,370 Z', Z_FILL, 5)
-        return out
+            return pair(shape('M130,330 C60,280 40,220 70,200 C80,250 110,260 120,240 C120,280 140,300 150,300 Z',
+                              '#f7c07a', 5))
+        return pair(shape('M135,320 C90,380 80,470 95,540 C105,560 130,560 135,540 C135,470 150,410 170,370 Z', Z_FILL, 5))
     return draw
 
 
 def fuzzy_legs(kind):
     def draw():
         if kind == 'paws':
-            out = ellipse(225, 550, 62, 36, Z_FILL, 5) + ellipse(375, 550, 62, 36, Z_FILL, 5)
-            for x in (200, 225, 250, 350, 375, 400):
-                out += circle(x, 570, 8, Z_BELLY, 3)
-            return out
-        out = shape('M240,480 L230,560 L255,560 L262,485 Z', Z_FILL, 5)
-        out += shape('M360,480 L370,560 L345,560 L338,485 Z', Z_FILL, 5)
-        out += rect(218, 556, 46, 24, BROWN_DARK, 6, 5) + rect(336, 556, 46, 24, BROWN_DARK, 6, 5)
-        return out
+            paw = ellipse(225, 550, 62, 36, Z_FILL, 5)
+            for x in (200, 225, 250):
+                paw += circle(x, 570, 8, Z_BELLY, 3)
+            return pair(paw)
+        return pair(shape('M240,480 L230,560 L255,560 L262,485 Z', Z_FILL, 5) + rect(218, 556, 46, 24, BROWN_DARK, 6, 5))
     return draw
 
 

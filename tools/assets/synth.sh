@@ -86,6 +86,22 @@ song() {
   sox -q "$WORK/mix.wav" "$file" gain -6 reverb 40 50 60 gain -n -3
 }
 
+# rattle SEED HITS -- dice clattering across a table and settling: short knocks,
+# further and further apart.
+rattle() {
+  local parts=() gap tone
+  RANDOM=$1
+  for i in $(seq 1 "$2"); do
+    gap=$(awk -v i="$i" -v r=$((RANDOM % 30)) 'BEGIN { printf "%.3f", 0.02 + i * 0.012 + r / 1000 }')
+    tone=$((900 + RANDOM % 900))
+    parts+=(synth 0.025 pinknoise synth 0.025 sine mix $tone fade q 0.001 0.025 0.02 pad 0 "$gap" :)
+  done
+  unset 'parts[${#parts[@]}-1]'
+  sox -q -n -r $RATE -c 1 "$WORK/rattle.wav" "${parts[@]}"
+  sox -q "$WORK/rattle.wav" "$WORK/dice.wav" bandpass 1400 1.2 reverb 20
+  finish "$WORK/dice.wav" -6
+}
+
 # Short sounds end with a tiny fade and are levelled to the same loudness.
 finish() { sox -q "$1" "$WORK/out.wav" fade q 0.003 0 0.02 gain -n "${2:--4}"; }
 
