@@ -131,7 +131,7 @@ TEST_F(PictureTest, TheSoftwareRendererDrawsTheSceneAsTheReferenceShowsIt)
     auto stage = buildScene();
     HeadlessScreen screen(320, 240);
     const auto frame = screen.render(*stage);
-    const auto saved = std::filesystem::current_path() / "pictures" / "scene.png";
+    const auto saved = std::filesystem::path(HATCHLING_PICTURES) / "scene.png";
     std::filesystem::create_directories(saved.parent_path());
     ASSERT_TRUE(frame->savePNG(saved));
 
@@ -163,7 +163,7 @@ TEST_F(PictureTest, AWindowShowsTheSameFrame)
     const auto shown = window.readFrame();
     window.present();
 
-    shown->savePNG(std::filesystem::current_path() / "pictures" / ("window-" + window.driverName() + ".png"));
+    shown->savePNG(std::filesystem::path(HATCHLING_PICTURES) / ("window-" + window.driverName() + ".png"));
     HeadlessScreen screen(320, 240);
     const Difference d = compare(*shown, *screen.render(*window.stage()));
     // Another backend (OpenGL under Xvfb) places edges at sub-pixel
