@@ -159,6 +159,16 @@ def burst(n=14, r1=30, r2=74, c=75, fill=YELLOW):
 
 
 # ---- dialogue
+# The portrait page is the portrait and the side board, as tall as each other; with
+# up to five one-line responses below, page and buttons stay within 568 units.
+PORTRAIT = 220
+
+
+def portrait(draw):
+    """A portrait drawn on a 260 grid, shown at PORTRAIT pixels."""
+    return (PORTRAIT, PORTRAIT, lambda: group(draw(), f'scale({f(PORTRAIT / 260)})'))
+
+
 def portrait_frame(inner):
     out = rect(4, 4, 252, 252, BROWN_DARK, 28, 5) + rect(16, 16, 228, 228, SKY, 18, 4)
     out += group(inner, '', 'clip-path="none"')
@@ -209,17 +219,20 @@ def shepherd():
 
 
 def alt_portrait():
-    out = rect(4, 4, 812, 252, BROWN_DARK, 28, 5) + rect(16, 16, 788, 228, PLUM, 18, 4)
-    out += rect(28, 28, 764, 204, 'none', 12, 2, CREAM, 'opacity="0.3" stroke-dasharray="14 9"')
+    h = PORTRAIT
+    out = rect(4, 4, 812, h - 8, BROWN_DARK, 28, 5) + rect(16, 16, 788, h - 32, PLUM, 18, 4)
+    out += rect(28, 28, 764, h - 56, 'none', 12, 2, CREAM, 'opacity="0.3" stroke-dasharray="14 9"')
+    egg = ''
     # the egg in its leaf nest, on the left
     for i, c in enumerate((LEAF, GREEN_DARK, ORANGE, LEAF, YELLOW)):
         x = 50 + i * 36
-        out += shape(f'M{x},220 C{x - 20},180 {x + 10},150 {x + 40},160 C{x + 40},190 {x + 30},210 {x},220 Z', c, 3)
-    out += shape('M130,60 C175,60 200,130 200,165 C200,205 170,225 130,225 C90,225 60,205 60,165 C60,130 85,60 130,60 Z',
+        egg += shape(f'M{x},220 C{x - 20},180 {x + 10},150 {x + 40},160 C{x + 40},190 {x + 30},210 {x},220 Z', c, 3)
+    egg += shape('M130,60 C175,60 200,130 200,165 C200,205 170,225 130,225 C90,225 60,205 60,165 C60,130 85,60 130,60 Z',
                  CREAM, 5)
-    out += path('M90,140 L110,128 L122,146 L140,124 L156,144 L172,132', 'none', INK, 4)
-    out += circle(112, 180, 8, SKY_DEEP, 0, None) + circle(150, 196, 6, SKY_DEEP, 0, None) + shine(104, 98, 10, 18, 0.6)
-    for (x, y) in ((230, 60), (760, 52), (740, 210), (246, 200)):
+    egg += path('M90,140 L110,128 L122,146 L140,124 L156,144 L172,132', 'none', INK, 4)
+    egg += circle(112, 180, 8, SKY_DEEP, 0, None) + circle(150, 196, 6, SKY_DEEP, 0, None) + shine(104, 98, 10, 18, 0.6)
+    out += group(egg, f'translate(10 {f(h - 252)}) scale(0.92)')
+    for (x, y) in ((230, 56), (760, 48), (740, h - 40), (246, h - 48)):
         out += glyph('star', x, y, 0.5, YELLOW)
     return out
 
@@ -231,7 +244,7 @@ def side_board(w, h):
 def backing(w, h):
     return (rect(3, 6, w - 6, h - 8, SHADOW, 22, 0, None, 'opacity="0.3"') +
             rect(3, 3, w - 6, h - 8, TEAL_DARK, 22, 4) + rect(70, 10, w - 80, h - 22, TEAL, 14, 0, None) +
-            circle(43, 3 + (h - 8) / 2, 26, CREAM, 3))
+            circle(43, 38, 25, CREAM, 3))
 
 
 def notice_board():
@@ -297,13 +310,13 @@ PICTURES = {
     'img/ui/coin UI/silver coin.png': coin(SILVER, GREY),
     'img/ui/coin UI/copper coin.png': coin(COPPER, BROWN_DARK),
     'img/ui/jars/burst effect.png': (150, 150, lambda: burst()),
-    'img/ui/dialogueIcons/port-neutral.png': (260, 260, neutral),
-    'img/ui/dialogueIcons/alt.png': (820, 260, alt_portrait),
-    'img/ui/dialogueIcons/baker.png': (260, 260, baker),
-    'img/ui/dialogueIcons/elder.png': (260, 260, elder),
-    'img/ui/dialogueIcons/shepherd.png': (260, 260, shepherd),
-    'img/ui/dialogueBacking/board right side.png': (560, 260, lambda: side_board(560, 260)),
-    'img/ui/dialogueBacking iPhone/board right side.png': (700, 260, lambda: side_board(700, 260)),
+    'img/ui/dialogueIcons/port-neutral.png': portrait(neutral),
+    'img/ui/dialogueIcons/alt.png': (820, PORTRAIT, alt_portrait),
+    'img/ui/dialogueIcons/baker.png': portrait(baker),
+    'img/ui/dialogueIcons/elder.png': portrait(elder),
+    'img/ui/dialogueIcons/shepherd.png': portrait(shepherd),
+    'img/ui/dialogueBacking/board right side.png': (560, PORTRAIT, lambda: side_board(560, PORTRAIT)),
+    'img/ui/dialogueBacking iPhone/board right side.png': (700, PORTRAIT, lambda: side_board(700, PORTRAIT)),
     'img/ui/dialogueBacking/notice board.png': (700, 400, notice_board),
 }
 for name in COIN_ICON:
@@ -313,9 +326,10 @@ for name in JARS:
 for who, monster in (('monster', True), ('human', False)):
     for mood in (10, 40, 50, 60, 90):
         PICTURES[f'img/ui/relations/{who} {mood}.png'] = face(monster, mood)
-for size, (w, h) in {'tiny': (220, 76), 'short': (340, 76), 'long': (560, 96), 'big': (560, 150)}.items():
+# One-line backings are short, so that five responses fit under a portrait page.
+for size, (w, h) in {'tiny': (200, 64), 'short': (330, 64), 'long': (600, 68), 'big': (600, 124)}.items():
     PICTURES[f'img/ui/dialogueBacking/{size} body.png'] = (w, h, (lambda w=w, h=h: backing(w, h)))
-for size, (w, h) in {'tiny': (300, 100), 'short': (460, 100), 'long': (700, 124), 'big': (700, 190)}.items():
+for size, (w, h) in {'tiny': (270, 86), 'short': (445, 86), 'long': (810, 92), 'big': (810, 168)}.items():
     PICTURES[f'img/ui/dialogueBacking iPhone/{size} body.png'] = (w, h, (lambda w=w, h=h: backing(w, h)))
 for kind in ('generic', 'brave', 'clever', 'fierce', 'honest', 'kind', 'buy', 'home', 'sleep'):
     PICTURES[f'img/ui/responseIcons/{kind}.png'] = response_icon(kind)
