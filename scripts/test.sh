@@ -16,4 +16,5 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 # Figures only: the benchmarks never fail on time.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DHATCHLING_TESTS=OFF
 cmake --build build/release -j "$jobs" --target benchmarks
-build/release/bench/benchmarks --benchmark_min_time=0.01
+# Under a virtual display so the OpenGL figures are measured too.
+xvfb-run -a env SDL_VIDEODRIVER=x11 build/release/bench/benchmarks --benchmark_min_time=0.01
