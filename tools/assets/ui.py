@@ -64,7 +64,7 @@ def stat_board(full):
 def relations_board():
     out = board(250, 130, PLUM, PLUM_DARK, nails=False)
     out += path('M120,36 L150,36 M142,28 L150,36 L142,44', 'none', CREAM, 4, 'opacity="0.7"')
-    out += path('M90,96 L120,96 M112,88 L120,96 L112,104', 'none', CREAM, 4, 'opacity="0.7"')
+    out += path('M120,96 L90,96 M98,88 L90,96 L98,104', 'none', CREAM, 4, 'opacity="0.7"')
     return out
 
 
