@@ -318,7 +318,7 @@ def credits():
 def logodrawing():
     out = intro()
     from screens import logo
-    out += group(logo(), f'translate({f(W / 2 - 310)} 120)')
+    out += group(logo(), f'translate({f(W / 2 - 310)} 110)')
     return out
 
 

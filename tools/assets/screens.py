@@ -163,7 +163,8 @@ def loading_bar():
 
 
 PICTURES = {
-    'img/metaScreens/title/logo.png': (620, 240, logo),
+    # narrow enough to sit inside the medal ring
+    'img/metaScreens/title/logo.png': (500, 194, lambda: group(logo(), 'scale(0.8)')),
     'img/metaScreens/title/play button.png': (280, 100, lambda: button(280, 100, 'Play', GOLD, GOLD_DARK, 46)),
     'img/metaScreens/title/resume button.png': (280, 100, lambda: button(280, 100, 'Resume', GOLD, GOLD_DARK, 42)),
     'img/metaScreens/title/settings.png': round_button('settings'),
