@@ -1,5 +1,5 @@
 // The bundled game, checked as a whole: its scripts, data files, pictures and
-// sounds fit together.
+// sounds fit together, and its story can be played to every ending.
 #include "support/GameTest.h"
 
 #include "Game.h"
@@ -7,6 +7,7 @@
 #include "creature/Creature.h"
 #include "inventory/Inventory.h"
 #include "inventory/Item.h"
+#include "pim/Rndm.h"
 #include "platform/Assets.h"
 #include "platform/Error.h"
 #include "platform/Json.h"
@@ -20,6 +21,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -96,12 +99,17 @@ protected:
     void TearDown() override
     {
         RemoteSaveData::achievements.clear();
+        RemoteSaveData::monsterStats = platform::Json::object();
         GameTest::TearDown();
     }
 
-    // A fresh creature and freshly loaded scripts, as every game starts.
-    void newGame()
+    // Freshly loaded scripts and a creature restored from the given saved stats
+    // (none: a new creature), as every game starts.
+    void newGame(const platform::Json& saved = platform::Json::object())
     {
+        RemoteSaveData::monsterStats = platform::Json::object();
+        if (!saved.empty())
+            RemoteSaveData::monsterStats["properties"] = saved;
         Game::monster = std::make_shared<Creature>();
         Game::hud = std::make_shared<HUD>();
         Game::pendingVenue.reset();
@@ -110,9 +118,134 @@ protected:
         for (int turn = 0; turn < 100 && !loaded; ++turn)
             advance(1);
         ASSERT_TRUE(loaded);
+        venue = "Intro";
+        over = false;
+    }
+
+    // A game resumed from a saved adolescent, as the progress record would hold
+    // it just after growing up (the growth itself draws adult art, which needs
+    // the creature art bank), in the nest's cave.
+    void resumeAsAdolescent(const std::string& virtue)
+    {
+        newGame({{"LifeStage", 2}, {"Time", 24}, {"LastHourProcessed", 24}, {"TimeLimitMonsterling", 24},
+                 {"TimeLimitAdolescent", 52}, {"TimeLimitAdult", 80}, {"TimeLimitElder", 108},
+                 {"TimeLimitAncient", 136}, {"Teeth", 30}, {virtue, 15}});
+        converse("AUTORUN", first);
+        venue = "Hovel";
     }
 
     Vesk& vesk() { return *Game::vesk; }
+    Creature& monster() { return *Game::monster; }
+
+    // Chooses a response: given the texts on offer, returns an index.
+    using Chooser = std::function<int(const std::vector<std::string>&)>;
+
+    // Plays one conversation from a label as the controller and the dialogue
+    // presenter would: a medal tag grants its medal and answers 0, the pit stop
+    // answers 0, an adventure board opens one of its events (the chooser picks
+    // among "Cancel" and the events), a portrait page takes the chooser's
+    // response. At the end the pending venue, else the return venue, is taken.
+    void converse(const std::string& label, const Chooser& choose)
+    {
+        Node node = vesk().getFromLabel(label);
+        for (int step = 0; node; ++step) {
+            ASSERT_LT(step, 100) << "a conversation from " << label << " does not end";
+            takePendingVenue();
+            if (!node->buttons) {
+                over = true; // the node ended the game
+                return;
+            }
+            const std::string& text = node->sceneText;
+            std::string tag;
+            if (text.size() > 1 && text[0] == '<' && text.rfind('>') != std::string::npos && text.rfind('>') > 1)
+                tag = text.substr(1, text.rfind('>') - 1);
+            if (!tag.empty() && tag[0] == '#') {
+                const auto events = boardEvents(tag);
+                std::vector<std::string> offered{"Cancel"};
+                offered.insert(offered.end(), events.begin(), events.end());
+                const int pick = choose(offered);
+                if (pick == 0)
+                    break;
+                monster().set("Played" + events[pick - 1], 1);
+                node = vesk().getFromLabel(events[pick - 1]);
+                continue;
+            }
+            const auto before = RemoteSaveData::numberOfGamesFinished;
+            if (!tag.empty() && tag[0] == '&') {
+                RemoteSaveData::gainAchievement(tag.substr(1));
+                node = node->pressButton(0);
+            } else if (tag == "pitStop") {
+                node = node->pressButton(0);
+            } else {
+                node = node->pressButton(choose(*node->buttons));
+            }
+            if (RemoteSaveData::numberOfGamesFinished != before) {
+                over = true;
+                return;
+            }
+        }
+        if (!Game::pendingVenue)
+            Game::pendingVenue = Vesk::returnTo;
+        Vesk::returnTo.reset();
+        takePendingVenue();
+    }
+
+    void takePendingVenue()
+    {
+        if (Game::pendingVenue && scenes.contains(*Game::pendingVenue))
+            venue = *Game::pendingVenue;
+        Game::pendingVenue.reset();
+    }
+
+    // The events with icons of a board, at most as many as it has spots.
+    std::vector<std::string> boardEvents(const std::string& board)
+    {
+        const auto& entry = boards.at(board);
+        std::vector<std::string> events;
+        for (const auto& event : entry["events"])
+            if (event.contains("icon"))
+                events.push_back(event["vesk"]);
+        events.resize(entry["locations"].size());
+        return events;
+    }
+
+    // Uses the held item of a category as the item board's Use does.
+    void useItem(const std::string& key)
+    {
+        const auto& entry = items.at(key);
+        const auto& modifiers = entry["modifiers"];
+        if (modifiers.contains("Time"))
+            monster().modify("Time", modifiers["Time"].get<double>());
+        for (const auto& [name, value] : modifiers.items())
+            if (name != "Time")
+                monster().modify(name, value.get<double>());
+        if (entry["category"] == "Bedding")
+            converse("SleepPoller", first);
+    }
+
+    std::vector<std::string> hotspots() const
+    {
+        std::vector<std::string> labels;
+        for (const char* table : {"labelHotspots", "hiddenHotspots", "debugHotspots"})
+            if (scenes.at(venue).contains(table))
+                for (const auto& [label, spot] : scenes.at(venue)[table].items())
+                    labels.push_back(label);
+        return labels;
+    }
+
+    static int first(const std::vector<std::string>&) { return 0; }
+
+    // Picks the first response whose text holds the word, else the first.
+    static Chooser saying(const std::string& word)
+    {
+        return [word](const std::vector<std::string>& offered) {
+            for (std::size_t i = 0; i < offered.size(); ++i)
+                if (offered[i].find(word) != std::string::npos)
+                    return static_cast<int>(i);
+            return 0;
+        };
+    }
+
 
     const platform::Json config = readJson("config/config.json");
     const platform::Json scenes = readJson("config/scenes.json");
@@ -120,6 +253,9 @@ protected:
     const platform::Json boards = readJson("config/adventureBoards.json");
     const platform::Json medals = readJson("config/badges.json");
     const platform::Json bodies = readJson("config/monsters.json");
+
+    std::string venue;
+    bool over = false;
 };
 
 TEST_F(BundledContentTest, DataFilesParseAndAgree)
@@ -315,6 +451,114 @@ TEST_F(BundledContentTest, EveryPictureAndSoundExists)
 
     for (const auto& id : ids)
         EXPECT_TRUE(fs::is_regular_file(bundled / id) && fs::file_size(bundled / id) > 0) << id;
+}
+
+// Whatever the hatchling does in its egg, it hatches in the cave with that virtue.
+TEST_F(BundledContentTest, TheEggHatchesWithTheChosenVirtue)
+{
+    struct Case {
+        const char* choice;
+        const char* virtue;
+    };
+    for (const Case& c : {Case{"Kick", "Bravery"}, Case{"Tap about", "Cleverness"}, Case{"Chomp", "Ferocity"},
+                          Case{"Knock", "Honesty"}, Case{"Wait for the egg", "Kindness"}}) {
+        SCOPED_TRACE(c.choice);
+        newGame();
+        converse("AUTORUN", first);
+        EXPECT_EQ(monster().fetch("LifeStage"), 0) << "the silent first node leaves the egg unhatched";
+        converse("Intro", saying(c.choice));
+        EXPECT_EQ(venue, "Hovel");
+        EXPECT_EQ(monster().fetch("LifeStage"), 1);
+        EXPECT_EQ(monster().fetch(c.virtue), 15);
+        EXPECT_EQ(monster().fetch("Teeth"), 30);
+    }
+}
+
+// A fixed life from adolescence to each ending: sleep in the nest until the end
+// (for the friendship ending, sweep the village square with Old Nan Tally first).
+// Each life passes every later stage, reaches its ending and grants its medal.
+TEST_F(BundledContentTest, EveryEndingCanBeReached)
+{
+    struct Case {
+        const char* virtue;
+        const char* medal;
+        bool befriend;
+    };
+    for (const Case& c : {Case{"Kindness", "gentle giant", false}, Case{"Ferocity", "valley terror", false},
+                          Case{"Cleverness", "quiet sage", false}, Case{"Kindness", "bridge builder", true}}) {
+        SCOPED_TRACE(c.medal);
+        RemoteSaveData::achievements.clear();
+        RemoteSaveData::numberOfGamesFinished = 0;
+        resumeAsAdolescent(c.virtue);
+        std::vector<double> stages{monster().fetch("LifeStage")};
+        for (int night = 0; night < 60 && !over; ++night) {
+            if (c.befriend && monster().fetch("HumansViewMonsters") < 60) {
+                converse("HovelDoor", saying("village"));
+                ASSERT_EQ(venue, "Village");
+                for (int chore = 0; chore < 40 && (monster().fetch("HumansViewMonsters") < 60 ||
+                                                   monster().fetch("MonstersViewHumans") < 60);
+                     ++chore)
+                    converse("VillageElder", saying("sweep"));
+                converse("VillageRoad", first);
+                ASSERT_EQ(venue, "Hovel");
+            }
+            converse("HovelBed", saying("long sleep"));
+            if (monster().fetch("LifeStage") != stages.back())
+                stages.push_back(monster().fetch("LifeStage"));
+        }
+        EXPECT_TRUE(over);
+        EXPECT_THAT(stages, ::testing::ElementsAre(2, 3, 4, 5));
+        EXPECT_THAT(RemoteSaveData::achievements, ::testing::ElementsAre(c.medal));
+        EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, 1);
+    }
+}
+
+// Many games of random presses, item uses and responses raise no script error:
+// young ones from the egg up to the sleep that would grow them up, and resumed
+// adolescents to the end of their lives.
+TEST_F(BundledContentTest, RandomPlayRaisesNoError)
+{
+    const std::vector<std::string> hud = {"ToolTipBravery", "ToolTipTime", "ToolTipRespect", "StatBoard",
+                                          "HotspotMonstersViewHumans", "ToolTipFulfillment"};
+    const std::vector<std::string> virtues = {"Bravery", "Cleverness", "Ferocity", "Honesty", "Kindness"};
+    std::vector<std::string> held;
+    for (const auto& [key, item] : items.items())
+        held.push_back(key);
+    int conversations = 0;
+    int endings = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        pim::Rndm::set_seed(seed);
+        const bool young = seed % 2 == 1;
+        const Chooser any = [&](const std::vector<std::string>& offered) {
+            return static_cast<int>(random() % offered.size());
+        };
+        try {
+            if (young) {
+                newGame();
+                converse("AUTORUN", any);
+                converse("Intro", any);
+            } else {
+                resumeAsAdolescent(virtues[seed % virtues.size()]);
+            }
+            for (int turn = 0; turn < 400 && !over; ++turn, ++conversations) {
+                if (young && monster().fetch("Time") + 8 >= monster().fetch("TimeLimitMonsterling"))
+                    break;
+                const unsigned roll = random() % 100;
+                if (roll < 8)
+                    converse(hud[random() % hud.size()], any);
+                else if (roll < 20 && venue != "Intro")
+                    useItem(held[random() % held.size()]);
+                else if (const auto spots = hotspots(); !spots.empty())
+                    converse(spots[random() % spots.size()], any);
+            }
+            endings += over;
+        } catch (const platform::Error& error) {
+            FAIL() << "seed " << seed << ": " << error.what() << " " << error.where;
+        }
+    }
+    EXPECT_GT(conversations, 2000);
+    EXPECT_GT(endings, 0);
 }
 
 } // namespace
