@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Game.h"
 #include "LocalSaveData.h"
+#include "Main.h"
 #include "RemoteSaveData.h"
 #include "veskBits/Vesk.h"
 #include "veskBits/VeskDialogue.h"
@@ -10,10 +11,12 @@
 #include "inventory/Inventory.h"
 #include "ui/HUD.h"
 #include "ui/Snipe.h"
+#include "pim/Rasset.h"
 #include "pim/Rndm.h"
 #include "platform/Assets.h"
 #include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
+#include "platform/FakeAudio.h"
 #include "platform/Storage.h"
 
 #include <fstream>
@@ -26,6 +29,21 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// No test opens the sound device unless it asks for it.
+void resetAudio()
+{
+    platform::FakeAudio::install();
+    Main::musicChannel.reset();
+    Main::clickChannel.reset();
+    Main::snipeChannel.reset();
+    Main::soundChannel.reset();
+    Main::currentPlayList.clear();
+    Main::currentTrack = 1;
+    Main::musicPosition = -1;
+    pim::Rasset::artRepo.reset();
+    pim::Rasset::soundRepo.reset();
 }
 
 } // namespace
@@ -70,6 +88,7 @@ void GameTest::SetUp()
     Snipe::nextLocation = 0;
     pim::Rndm::set_seed(1);
     pim::Rndm::lastStaticDiceRoll = 0;
+    resetAudio();
 }
 
 void GameTest::TearDown()
@@ -81,6 +100,7 @@ void GameTest::TearDown()
     Game::hud.reset();
     Snipe::waiting.clear();
     Inventory::allItems.clear();
+    resetAudio();
     platform::Diagnostics::setStrict(false);
     std::filesystem::remove_all(root);
 }
