@@ -90,7 +90,7 @@ def intro():
     out += tree(160, 560, 1.3, '#4f7f45', 3) + tree(1150, 540, 1.4, '#4f7f45', 4)
     out += path(f'M0,{H} L0,600 C300,560 1000,560 {W},600 L{W},{H} Z', '#7a5a3a', INK, 5)
     # the leaf nest, the egg in the middle just under the "Begin" arrow
-    cx, cy = X(512), Y(706)
+    cx, cy = X(512), Y(566)
     for i, c in enumerate((ORANGE, LEAF, YELLOW, RED, LEAF, ORANGE, GREEN_DARK, YELLOW, RED)):
         a = math.radians(200 + i * 17.5)
         tip = (cx + 150 * math.cos(a), cy + 46 + 60 * math.sin(a))
@@ -197,12 +197,16 @@ def stall_front():
     out = ''
     # crates and sacks in front of the creature's feet (it stands at 420, 700)
     for i, (x, w, h) in enumerate(((250, 130, 100), (370, 150, 80), (510, 120, 110))):
-        y = Y(768)
+        y = Y(690)
         out += rect(X(x), y - h, w, h + 10, WOOD, 8, 5)
         out += path(f'M{X(x)},{y - h / 2} L{X(x) + w},{y - h / 2}', 'none', BROWN_DARK, 4)
         for k in range(4):
             out += circle(X(x) + 22 + k * (w - 40) / 3, y - h - 10, 16, (RED, ORANGE, LEAF, YELLOW)[(i + k) % 4], 4)
-    out += shape(blob(X(200), Y(730), 60, 50, seed=2), '#d8c39a', 5) + path(f'M{X(175)},{Y(690)} L{X(225)},{Y(690)}', 'none', INK, 4)
+    out += shape(blob(X(200), Y(650), 60, 50, seed=2), '#d8c39a', 5) + path(f'M{X(175)},{Y(610)} L{X(225)},{Y(610)}', 'none', INK, 4)
+    # the crates stand on a low cart, whose wheels sit on the cobbles
+    out += rect(X(240), Y(690), X(640) - X(240), 22, BROWN_DARK, 6, 5)
+    for x in (290, 590):
+        out += circle(X(x), Y(720), 26, WOOD, 5) + circle(X(x), Y(720), 6, BROWN_DARK, 3)
     return out
 
 
@@ -215,10 +219,10 @@ def meadow():
     # the path home, off to the left
     out += path(f'M0,{Y(400)} C{X(0)},{Y(420)} {X(60)},{Y(470)} {X(120)},{Y(540)} L{X(30)},{Y(560)} L0,{Y(520)} Z', '#d9c08a', INK, 4)
     # flowers and bugs under "Bugs" (300, 450)
-    for i, (x, y) in enumerate(((240, 540), (300, 520), (350, 560), (210, 600), (390, 610), (280, 630))):
+    for i, (x, y) in enumerate(((240, 480), (300, 462), (350, 500), (210, 540), (390, 550), (280, 570))):
         out += flower(X(x), Y(y), (PINK, YELLOW, WHITE, PURPLE)[i % 4])
-    out += ellipse(X(330), Y(500), 10, 7, YELLOW, 3) + path(f'M{X(322)},{Y(500)} L{X(338)},{Y(500)}', 'none', INK, 3) + \
-        ellipse(X(328), Y(490), 8, 5, WHITE, 2, INK, 'opacity="0.8"')
+    out += ellipse(X(330), Y(450), 10, 7, YELLOW, 3) + path(f'M{X(322)},{Y(450)} L{X(338)},{Y(450)}', 'none', INK, 3) + \
+        ellipse(X(328), Y(440), 8, 5, WHITE, 2, INK, 'opacity="0.8"')
     # the standing stones under "Stones" (780, 330)
     for (x, w, h, rot) in ((700, 60, 170, -6), (780, 80, 220, 2), (860, 60, 160, 8)):
         out += group(shape(f'M{-w / 2},0 C{-w / 2},{-h * 0.7} {-w * 0.3},{-h} 0,{-h} C{w * 0.3},{-h} {w / 2},{-h * 0.7} {w / 2},0 Z',
