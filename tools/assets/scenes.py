@@ -87,6 +87,8 @@ def intro():
     out += circle(X(820), Y(140), 60, '#fbe3a0', 5) + ''.join(
         glyph_star(x, y) for x, y in ((120, 80), (300, 140), (560, 60), (1000, 90), (1180, 160), (760, 40)))
     out += hill(430, 30, '#6b8f6a', 1) + hill(520, 26, '#557a4f', 2)
+    for (x, y) in ((260, 470), (340, 420), (980, 450), (1060, 500), (700, 400), (460, 520)):
+        out += circle(x, y, 9, '#fbe3a0', 0, None, 'opacity="0.35"') + circle(x, y, 3.5, YELLOW, 0, None)
     out += tree(160, 560, 1.3, '#4f7f45', 3) + tree(1150, 540, 1.4, '#4f7f45', 4)
     out += path(f'M0,{H} L0,600 C300,560 1000,560 {W},600 L{W},{H} Z', '#7a5a3a', INK, 5)
     # the leaf nest, the egg in the middle just under the "Begin" arrow
@@ -140,7 +142,8 @@ def hovel():
     out += circle(X(10), Y(320), 26, YELLOW, 4)
     # floor
     out += path(f'M0,{H} L0,{Y(600)} C300,{Y(560)} 900,{Y(580)} {W},{Y(600)} L{W},{H} Z', '#8a7063', INK, 5)
-    out += path(f'M{X(300)},{Y(720)} C{X(400)},{Y(700)} {X(560)},{Y(700)} {X(640)},{Y(720)}', 'none', CAVE_DARK, 4)
+    out += shape(blob(X(460), Y(652), 170, 30, seed=9, jitter=0.03), '#b9594a', 5) + \
+        path(blob(X(460), Y(652), 140, 20, seed=10, jitter=0.03), 'none', YELLOW, 3, 'stroke-dasharray="12 9"')
     # the tooth jar on a ledge (hidden hotspot at 150,360 .. 250,500)
     out += rect(X(120), Y(492), X(280) - X(120), 18, WOOD, 6, 4)
     out += shape(f'M{X(165)},{Y(380)} L{X(235)},{Y(380)} C{X(255)},{Y(400)} {X(255)},{Y(470)} {X(240)},{Y(492)} '
@@ -241,6 +244,10 @@ def village():
     out += hill(330, 30, '#a5d27f', 21)
     out += cottage(60, 470, 200, 170, '#f0e0c0', BROWN) + cottage(X(560), Y(430), 240, 190, '#e9d3b0', RED_DARK)
     out += cottage(1080, 470, 190, 160, '#f3e6c9', TEAL)
+    cx = X(560) + 180
+    out += rect(cx, Y(430) - 300, 30, 70, STONE, 3, 4)
+    for k, (dx, dy, r) in enumerate(((10, -330, 16), (30, -368, 20), (12, -410, 24))):
+        out += circle(cx + dx, Y(430) + dy, r, WHITE, 3, INK, 'opacity="0.85"')
     out += path(f'M0,{H} L0,{Y(470)} L{W},{Y(470)} L{W},{H} Z', '#9fc77a', INK, 5)
     out += path(f'M0,{Y(440)} C{X(60)},{Y(470)} {X(200)},{Y(560)} {X(330)},{Y(768)} L{X(120)},{Y(768)} C{X(60)},{Y(600)} 0,{Y(520)} 0,{Y(500)} Z',
                 '#d9c08a', INK, 4)
@@ -260,8 +267,12 @@ def village():
     out += rect(nx - 80, Y(230), 160, 130, WOOD, 8, 5)
     for (dx, dy) in ((-60, 20), (-10, 14), (30, 30)):
         out += rect(nx + dx, Y(230) + dy, 40, 50, PAPER, 3, 3)
-    for i, (x, y) in enumerate(((150, 660), (250, 700), (800, 650), (960, 700))):
+    for i, (x, y) in enumerate(((150, 600), (250, 620), (800, 600), (960, 630))):
         out += flower(X(x), Y(y), (PINK, YELLOW, WHITE, PURPLE)[i])
+    for k in range(9):
+        fx = X(740) + k * 40
+        out += rect(fx, Y(560), 16, 70, CREAM, 4, 4)
+    out += line(X(735), Y(580), X(740) + 8 * 40 + 20, Y(580), 6, INK) + line(X(735), Y(580), X(740) + 8 * 40 + 20, Y(580), 3, CREAM)
     return out
 
 
@@ -269,10 +280,34 @@ def workshop():
     out = f'<rect width="{W}" height="{H}" fill="{WOOD_LIGHT}"/>'
     for i in range(14):
         out += line(i * 100, 0, i * 100, H, 3, BROWN, 'opacity="0.45"')
+        out += circle(i * 100 + 50, 60 + (i * 37) % 300, 5, BROWN, 0, None, 'opacity="0.35"')
+    # a window with a view of the meadow
+    out += rect(X(-90), Y(150), 220, 200, SKY, 10, 6) + path(f'M{X(-90)},{Y(300)} C{X(-40)},{Y(280)} {X(40)},{Y(290)} '
+                                                          f'{X(-90) + 220},{Y(285)} L{X(-90) + 220},{Y(150) + 200} '
+                                                          f'L{X(-90)},{Y(150) + 200} Z', GREEN, INK, 4)
+    out += line(X(-90) + 110, Y(150), X(-90) + 110, Y(150) + 200, 6) + line(X(-90), Y(150) + 100, X(-90) + 220, Y(150) + 100, 6)
+    # shelves with jars of bits and bobs
+    for k, y in enumerate((Y(220), Y(330))):
+        out += rect(X(760), y, 260, 16, BROWN, 4, 4)
+        for j in range(4):
+            jx = X(770) + j * 62
+            out += shape(f'M{f(jx)},{f(y)} L{f(jx + 6)},{f(y - 46)} L{f(jx + 40)},{f(y - 46)} L{f(jx + 46)},{f(y)} Z',
+                         (SKY, MINT, PINK, YELLOW)[(j + k) % 4], 3) + rect(jx + 4, y - 54, 38, 10, WOOD, 3, 3)
     out += path(f'M0,{H} L0,{Y(600)} L{W},{Y(600)} L{W},{H} Z', WOOD, INK, 5)
+    for i in range(9):
+        out += line(0, Y(600) + 18 * i + 10, W, Y(600) + 18 * i + 10, 2, BROWN, 'opacity="0.35"')
+    out += shape(blob(X(512), Y(690), 260, 40, seed=5, jitter=0.03), '#c46a55', 5) + \
+        path(blob(X(512), Y(690), 220, 28, seed=6, jitter=0.03), 'none', YELLOW, 3, 'stroke-dasharray="10 8"')
+    # the workbench, with a saw and a half-built birdhouse
     out += rect(X(200), Y(480), X(560) - X(200), 30, BROWN, 6, 5) + line(X(220), Y(510), X(220), Y(640), 9, BROWN_DARK) + \
         line(X(540), Y(510), X(540), Y(640), 9, BROWN_DARK)
+    out += shape(f'M{X(260)},{Y(480)} L{X(260)},{Y(430)} L{X(300)},{Y(400)} L{X(340)},{Y(430)} L{X(340)},{Y(480)} Z', WOOD, 4) + \
+        circle(X(300), Y(445), 9, BROWN_DARK, 3)
+    out += shape(f'M{X(400)},{Y(476)} L{X(500)},{Y(466)} L{X(500)},{Y(478)} Z', SILVER, 3) + rect(X(380), Y(462), 26, 18, RED, 4, 3)
+    for (x, y) in ((240, 520), (300, 530), (470, 525), (520, 535)):
+        out += ellipse(X(x), Y(y) + 120, 10, 3, WOOD_LIGHT, 0, None)
     out += rect(X(600) - 10, Y(300) - 10, 150, 46, '#b58152', 4, 4)  # the loose plank
+    out += path(f'M{X(600) + 120},{Y(300) - 6} L{X(600) + 134},{Y(300) - 18}', 'none', INK, 3)
     for i, (x, y) in enumerate(((300, 200), (380, 190), (460, 210))):
         out += line(X(x), Y(y), X(x), Y(y) + 80, 6, STONE_DARK) + rect(X(x) - 16, Y(y) + 70, 32, 18, GREY, 4, 3)
     out += text(X(512), Y(140), 'WORKSHOP', 48, CREAM, stroke=INK, sw=7)
