@@ -1,5 +1,7 @@
 #include "pim/Manifest.h"
 
+#include "pim/TextLines.h"
+
 #include "platform/TextLoader.h"
 
 #include <string_view>
@@ -16,25 +18,7 @@ std::shared_ptr<Manifest> Manifest::read(const std::string& address, Callback ca
     return manifest;
 }
 
-Manifest::Ids Manifest::parse(const std::string& text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    Ids ids;
-    const std::string_view all = text;
-    for (std::size_t start = 0; start <= all.size();) {
-        std::size_t end = all.find("\r\n", start);
-        if (end == std::string_view::npos)
-            end = all.size();
-        std::string_view line = all.substr(start, end - start);
-        const std::size_t first = line.find_first_not_of(blanks);
-        line = first == std::string_view::npos ? std::string_view{}
-                                               : line.substr(first, line.find_last_not_of(blanks) - first + 1);
-        if (!line.empty() && line.front() != '#')
-            ids.emplace_back(line);
-        start = end + 2;
-    }
-    return ids;
-}
+Manifest::Ids Manifest::parse(const std::string& text) { return TextLines::listEntries(text); }
 
 void Manifest::readyToParseFile(const std::string& text) { answer(parse(text)); }
 

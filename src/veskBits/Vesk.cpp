@@ -1,6 +1,7 @@
 #include "veskBits/Vesk.h"
 
 #include "pim/Assert.h"
+#include "pim/TextLines.h"
 #include "veskBits/VeskDialogue.h"
 #include "veskBits/VeskManifest.h"
 
@@ -73,7 +74,7 @@ void Vesk::fileLoaded(const std::string& text)
 {
     loading = 0;
     fileStarts.push_back(originalData.size());
-    VeskManifest::splitLines(text, originalData);
+    pim::TextLines::splitLines(text, originalData);
     if (++nextFile < fileNames.size())
         readNextFile();
     else
@@ -101,7 +102,7 @@ void Vesk::parse()
             const int indent = static_cast<int>(std::min(line.find_first_not_of('\t'), line.size()));
             while (!open.empty() && open.back().indent >= indent)
                 open.pop_back();
-            std::string_view text = VeskManifest::trim(line);
+            std::string_view text = pim::TextLines::trim(line);
             if (text.empty() || text.front() == '#')
                 continue;
 
@@ -123,7 +124,7 @@ void Vesk::parse()
                     firstLabel = fullName;
                 labels.push_back({stored, std::move(key), 0});
                 open.push_back({indent, std::move(fullName)});
-                text = VeskManifest::trim(text.substr(close + 1));
+                text = pim::TextLines::trim(text.substr(close + 1));
             }
 
             // The raw line becomes the stored text in place: no copy per line.

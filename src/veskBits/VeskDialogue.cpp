@@ -5,13 +5,13 @@
 #include "Main.h"
 #include "creature/Creature.h"
 #include "pim/Assert.h"
+#include "pim/TextLines.h"
 #include "pim/GCenter.h"
 #include "pim/SteamWorks.h"
 #include "pim/Utils.h"
 #include "platform/NumberText.h"
 #include "ui/HUD.h"
 #include "veskBits/Vesk.h"
-#include "veskBits/VeskManifest.h"
 
 namespace {
 
@@ -235,7 +235,7 @@ void VeskDialogue::build(std::span<const std::string> lines, std::span<const int
         text = fillInStats(std::move(text));
         return true;
     });
-    sceneText = VeskManifest::trim(text);
+    sceneText = pim::TextLines::trim(text);
     if (goesOn)
         offerResponses();
 }
@@ -251,7 +251,7 @@ bool VeskDialogue::runTextKeys(std::string& text)
         return false;
     takeKey(keys, "Goto");
     takeWord(keys, "Back");
-    if (const auto effects = VeskManifest::trim(keys); !effects.empty()) {
+    if (const auto effects = pim::TextLines::trim(keys); !effects.empty()) {
         creature().applyEffects(std::string(effects));
         creature().log("\n");
     }
@@ -295,7 +295,7 @@ void VeskDialogue::offerResponse(int index, bool& conditionPassed)
         if (!creature().checkAttribs(check) || (check == "Else" && conditionPassed))
             return;
         conditionPassed = true;
-        text = VeskManifest::trim(std::string_view(text).substr(check.size() + 2));
+        text = pim::TextLines::trim(std::string_view(text).substr(check.size() + 2));
     }
     std::optional<std::string> keys;
     if (const auto bracket = findBracket(text)) {
@@ -347,7 +347,7 @@ bool VeskDialogue::runResponseKeys(std::string keys, int index)
     if (returnsOrEnds(keys))
         return false;
     takeWord(keys, "Once");
-    if (const auto effects = VeskManifest::trim(keys); !effects.empty())
+    if (const auto effects = pim::TextLines::trim(keys); !effects.empty())
         creature().applyEffects(std::string(effects));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "veskBits/VeskManifest.h"
 
 #include "pim/Assert.h"
+#include "pim/TextLines.h"
 #include "platform/Assets.h"
 #include "platform/TextLoader.h"
 
@@ -21,13 +22,9 @@ void VeskManifest::kill()
 void VeskManifest::loaded(const std::string& text)
 {
     loading = 0;
-    splitLines(text, originalData);
+    pim::TextLines::splitLines(text, originalData);
     fileNames.clear();
-    for (const auto& line : originalData) {
-        const auto name = trim(line);
-        if (!name.empty() && name.front() != '#')
-            manifest.emplace_back(name);
-    }
+    manifest = pim::TextLines::listEntries(text);
     auto done = std::move(onLoad);
     onLoad = nullptr;
     if (done)
@@ -43,26 +40,4 @@ platform::EventLoop::TimerId VeskManifest::readContent(const std::string& path, 
         onText(*packaged);
     };
     return platform::TextLoader::load(path, owner.guard(onText), owner.guard(std::move(fromPackage)));
-}
-
-void VeskManifest::splitLines(std::string_view text, std::vector<std::string>& into)
-{
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) {
-            into.emplace_back(text.substr(start));
-            return;
-        }
-        into.emplace_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-}
-
-std::string_view VeskManifest::trim(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Reads "content/index.vix", the ordered list of script files.
@@ -27,10 +26,6 @@ public:
     // Nothing is called once `owner` has ended.
     static platform::EventLoop::TimerId readContent(const std::string& path, const platform::Lifetime& owner,
                                                     OnText onText);
-    // Appends the lines of text, cut at CR LF only, to `into`.
-    static void splitLines(std::string_view text, std::vector<std::string>& into);
-    // Without blanks, TABs, CR and LF at either end.
-    static std::string_view trim(std::string_view text);
 
     std::vector<std::string> manifest;
     std::vector<std::string> fileNames;
