@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pim/WSprite.h"
+#include "platform/Geometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +13,33 @@ class MusicChannel;
 class SoundChannel;
 } // namespace platform
 
-// The application shell. So far it holds the game's audio: three effect
+class TitleScreen;
+class LoadingScreen;
+
+// The application shell: the root of the display, with the values every
+// screen reads. It also holds the game's audio: three effect
 // channels and one music stream, either a looping file or a playlist
 // ("audio/PlayList_" + id + "/Track_" + n + ".mp3", n from 1 up to the first
 // missing number), and what focus loss and return do to the music.
-class Main {
+class Main : public pim::WSprite {
 public:
+    // Shown by the credits screen after "Build ".
+    static inline std::string buildNumber = "1828";
+    // The loading screen and the title screen while they are shown.
+    static inline std::shared_ptr<LoadingScreen> loadingScreen;
+    static inline std::shared_ptr<TitleScreen> titleScreen;
+    // The design space, in design units.
+    static inline platform::Point dimensions{1024, 768};
+    // Design units visible beyond the design space on each side of the window.
+    static inline double extraBits = 0;
+    // The shell itself; it lives as long as the application.
+    static inline Main* thisRef = nullptr;
+    // False once the settings file has been read; the options screen offers
+    // its full-screen switch only while it is true.
+    static inline bool canDoFullscreen = true;
+    // Larger fonts and the second set of dialogue art.
+    static inline bool isSmallScreen = false;
+
     // A one-shot effect "audio/" + name + ".mp3" at the sound volume, on the
     // effect channel "Click", "Snipe" or (any other name) "Sound". A new
     // effect cuts off the one still playing on its channel.
