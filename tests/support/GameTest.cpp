@@ -11,6 +11,8 @@
 #include "inventory/Inventory.h"
 #include "ui/HUD.h"
 #include "ui/Snipe.h"
+#include "metaGame/Badge.h"
+#include "metaGame/Badges.h"
 #include "pim/Rasset.h"
 #include "pim/Rndm.h"
 #include "platform/Assets.h"
@@ -86,6 +88,8 @@ void GameTest::SetUp()
     Snipe::waiting.clear();
     Snipe::numActive = 0;
     Snipe::nextLocation = 0;
+    Badge::center = false;
+    Badges::allItems = platform::Json::object();
     pim::Rndm::set_seed(1);
     pim::Rndm::lastStaticDiceRoll = 0;
     resetAudio();
