@@ -1,13 +1,25 @@
 #include "Main.h"
 
+#include "Config.h"
+#include "Game.h"
 #include "LocalSaveData.h"
 #include "RemoteSaveData.h"
+#include "metaGame/Badges.h"
+#include "metaGame/LoadingScreen.h"
+#include "pim/Assert.h"
+#include "pim/CachedSprite.h"
 #include "pim/Rasset.h"
 #include "pim/Rndm.h"
+#include "pim/SteamWorks.h"
+#include "platform/Application.h"
+#include "platform/Event.h"
 #include "platform/EventLoop.h"
 #include "platform/MusicChannel.h"
+#include "platform/RatingPrompt.h"
 #include "platform/Sound.h"
 #include "platform/SoundChannel.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
 
 namespace {
 
@@ -32,7 +44,230 @@ void playTrack(platform::Sound& sound, double startMs)
         Main::musicChannel->onComplete([] { Main::nextPlayList(); });
 }
 
+// The game's id in the app stores that have a rating prompt.
+const char* const storeId = "hatchling";
+
 } // namespace
+
+Main::Main()
+{
+    platform::Tweens::setDefaultEase(platform::Ease::quadOut);
+
+    auto& app = platform::Application::instance();
+    deactivateListener = app.addEventListener(platform::EventType::deactivate, handleDeactivate);
+    activateListener = app.addEventListener(platform::EventType::activate, handleActivate);
+    keyListener = app.addEventListener(platform::EventType::keyDown, [this](platform::Event& event) {
+        keyPressed(static_cast<platform::KeyEvent&>(event));
+    });
+
+    if (platform::RatingPrompt::available())
+        platform::RatingPrompt::configure(storeId,
+                                          {"Enjoying the game?", "Show your support by rating us in the store!",
+                                           "Yes, gladly!", "Not just yet...", "Don't show this again!"},
+                                          3, 0, 0, 1);
+    pim::SteamWorks::init(pauseCallback);
+    thisRef = this;
+    onStage([this] { init(); });
+}
+
+Main::~Main()
+{
+    auto& app = platform::Application::instance();
+    app.removeEventListener(deactivateListener);
+    app.removeEventListener(activateListener);
+    app.removeEventListener(keyListener);
+    if (const auto stage = home.lock())
+        stage->removeEventListener(resizeListener);
+    if (thisRef == this)
+        thisRef = nullptr;
+}
+
+void Main::main(const std::shared_ptr<platform::Stage>& stage)
+{
+    stage->setAlign(platform::StageAlign::topCenter, 1024);
+    stage->setDisplayState(platform::DisplayState::fullScreenInteractive);
+    stage->addChild(std::make_shared<Main>());
+}
+
+void Main::bindStageResize(std::function<void(platform::Event&)> handler)
+{
+    const auto stage = home.lock();
+    if (!stage)
+        return;
+    stage->removeEventListener(resizeListener);
+    resizeListener = stage->addEventListener(platform::EventType::resize, std::move(handler));
+}
+
+void Main::init()
+{
+    home = stage();
+    bindStageResize([this](platform::Event& event) { androidStageResize(event); });
+    dimensions = {1024, 768};
+    // A 1024-pixel span shorter than 7 inches.
+    if (const auto stage = home.lock(); stage && 1024 / stage->dpi() < 7)
+        isSmallScreen = true;
+    extraBits = 0;
+    resetStageSize();
+    pim::CachedSprite::setGlobalScaleDefault(1);
+    showLoading();
+
+    localData = std::make_unique<LocalSaveData>();
+    LocalSaveData::loadData([this](bool found) { localDataLoaded(found); });
+    remoteData = std::make_unique<RemoteSaveData>();
+    RemoteSaveData::loadData([this](bool found) { remoteDataLoaded(found); });
+    // No frame falls between these captions: the first one seen is the last.
+    loadingScreen->update("Initializing Random Number Generator...", 0.25);
+    pim::Rndm::randomizeSeed();
+    loadingScreen->update("Reticulating Splines...", 0.8);
+    badges = std::make_unique<Badges>([this] { loading2(); });
+}
+
+void Main::localDataLoaded(bool)
+{
+    bindStageResize([this](platform::Event&) { resetStageSize(); });
+    canDoFullscreen = false;
+}
+
+void Main::remoteDataLoaded(bool)
+{
+    if (loadingScreen)
+        loadingScreen->update(RemoteSaveData::message, 0.2);
+}
+
+void Main::loading2()
+{
+    if (loadingScreen)
+        loadingScreen->update("Connecting to always-off DRM... ;)", 0.9);
+    config = std::make_unique<Config>([this] { doneLoading(); });
+}
+
+void Main::doneLoading()
+{
+    hideLoading();
+    startUpDone = true;
+    if (Config::publicBuild)
+        showMenu();
+    else
+        showGame(true);
+    if (onStartUpDone)
+        onStartUpDone();
+}
+
+void Main::resetStageSize()
+{
+    const auto stage = home.lock();
+    if (!stage)
+        return;
+    const double w = stage->stageWidth(), h = stage->stageHeight();
+    const double s = w / h < dimensions.x / dimensions.y ? w / dimensions.x : h / dimensions.y;
+    scaleX = s;
+    scaleY = s;
+    // With top-centre alignment the stage's x of 512 is the window's centre.
+    x = dimensions.x / 2 - dimensions.x / 2 * s;
+    extraBits = ((w - dimensions.x * s) / s) / 2;
+    y = (h - dimensions.y * s) / 2;
+    if (y == 0)
+        clipRect.reset();
+    else
+        clipRect = platform::Rectangle{0, 0, 1306, dimensions.y};
+    // The title screen and the game refit here once they exist.
+}
+
+void Main::saveResize()
+{
+    resetStageSize();
+    const auto stage = home.lock();
+    LocalSaveData::fullScreen = stage && stage->displayState() == platform::DisplayState::fullScreenInteractive;
+    LocalSaveData::saveData();
+}
+
+void Main::showLoading()
+{
+    pim::Assert::isTrue(!loadingScreen, "Tried to load a dupe loading screen");
+    loadingScreen = addChild(std::make_shared<LoadingScreen>());
+}
+
+void Main::hideLoading()
+{
+    if (loadingScreen)
+        loadingScreen->removeAndKill();
+    loadingScreen.reset();
+}
+
+void Main::showMenu(bool kill)
+{
+    pim::Assert::isTrue(!titleScreen, "Tried to load a dupe menu");
+    if (kill && game) {
+        clearGame();
+        RemoteSaveData::clearMonsterData();
+        RemoteSaveData::saveData();
+    }
+    playMusic("audio/AmbientTitleAndOpener.mp3");
+    // The title screen opens here: TitleScreen(showGame), on top, then its
+    // medals' visibility. Until it is built the start-up ends at this point.
+}
+
+void Main::showGame(bool newGame)
+{
+    // The title screen goes first, once it is built.
+    if (newGame || !game) {
+        showLoading();
+        clearGame();
+        // The game controller is not built yet: the new Game(hideLoading,
+        // showMenu) goes on top here, and the loading screen stays until then.
+        ++RemoteSaveData::numberOfGamesPlayed;
+    }
+    // Otherwise the live game resumes: its venue's music or the playlist,
+    // then the HUD's fade back, once the game controller is built.
+}
+
+void Main::clearGame()
+{
+    // The game controller is not built yet; its teardown goes here.
+    game.reset();
+}
+
+void Main::keyPressed(platform::KeyEvent& event)
+{
+    const auto stage = home.lock();
+    switch (event.keyCode) {
+    case platform::KeyCode::escape:
+        eventIntercept(event);
+        // Before the start-up has ended the title screen would open twice.
+        if (!startUpDone)
+            return;
+        if (!titleScreen)
+            showMenu();
+        // With a title screen the live game resumes, or a new one starts, once the title screen is built.
+        break;
+    case platform::KeyCode::back:
+        eventIntercept(event);
+        if (!startUpDone)
+            return;
+        // With a title screen its Back goes here, once it is built.
+        if (!titleScreen && game)
+            showMenu();
+        break;
+    case platform::KeyCode::f11:
+        if (stage)
+            stage->setDisplayState(stage->displayState() == platform::DisplayState::fullScreenInteractive
+                                       ? platform::DisplayState::normal
+                                       : platform::DisplayState::fullScreenInteractive);
+        break;
+    default:
+        break;
+    }
+}
+
+void Main::pauseCallback(int) {}
+
+void Main::androidStageResize(platform::Event&) {}
+
+void Main::eventIntercept(platform::Event& event)
+{
+    event.preventDefault();
+    event.stopPropagation();
+}
 
 void Main::playSound(const std::string& name, const std::string& channel)
 {

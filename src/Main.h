@@ -1,28 +1,83 @@
 #pragma once
 
 #include "pim/WSprite.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace platform {
 class Event;
+class KeyEvent;
 class MusicChannel;
 class SoundChannel;
+class Stage;
 } // namespace platform
 
-class TitleScreen;
+class Badges;
+class Config;
+class Game;
 class LoadingScreen;
+class LocalSaveData;
+class RemoteSaveData;
+class TitleScreen;
 
-// The application shell: the root of the display, with the values every
-// screen reads. It also holds the game's audio: three effect
-// channels and one music stream, either a looping file or a playlist
-// ("audio/PlayList_" + id + "/Track_" + n + ".mp3", n from 1 up to the first
-// missing number), and what focus loss and return do to the music.
+// The application shell: the root of the display, made once the preloader
+// is done and kept for the whole run. It runs the start-up, fits the design
+// space of 1024 x 768 units to the window, owns the loading screen, the
+// title screen and the one game, and handles the application's keys and
+// focus. Its statics are the values every screen reads.
+//
+// It also holds the game's audio: three effect channels and one music
+// stream, either a looping file or a playlist ("audio/PlayList_" + id +
+// "/Track_" + n + ".mp3", n from 1 up to the first missing number), and what
+// focus loss and return do to the music.
 class Main : public pim::WSprite {
 public:
+    Main();
+    ~Main() override;
+
+    // The application's entry once the preloader is done: the stage gets
+    // top-centre alignment and interactive full screen, and a new shell.
+    static void main(const std::shared_ptr<platform::Stage>& stage);
+
+    // The start-up; runs once, when the shell reaches the stage.
+    void init();
+    void localDataLoaded(bool found);
+    void remoteDataLoaded(bool found);
+    void loading2();
+    void doneLoading();
+
+    // Fits the design space to the window: scaled to cover 768 units of
+    // height (1024 of width in a window narrower than 4:3), centred, with
+    // the bands above and below clipped away.
+    void resetStageSize();
+    void saveResize();
+
+    void showLoading();
+    void hideLoading();
+    // The title screen; with kill, the live game ends and the saved creature goes.
+    void showMenu(bool kill = false);
+    // Leaves the title screen for the live game, or a new one when asked or
+    // when none is alive.
+    void showGame(bool newGame);
+    void clearGame();
+
+    // Escape, the device Back key and F11.
+    void keyPressed(platform::KeyEvent& event);
+    // Handed to the store facade; nothing to do.
+    static void pauseCallback(int code);
+    void androidStageResize(platform::Event& event);
+    static void eventIntercept(platform::Event& event);
+
+    // The running game, or none. The game controller is not built yet.
+    std::shared_ptr<Game> game;
+    // Told once the start-up has ended (the title screen or a new game is up).
+    static inline std::function<void()> onStartUpDone;
+
     // Shown by the credits screen after "Build ".
     static inline std::string buildNumber = "1828";
     // The loading screen and the title screen while they are shown.
@@ -69,4 +124,19 @@ public:
     static inline std::int32_t currentTrack = 1;
     // Milliseconds, remembered at a focus loss; -1 when none is.
     static inline double musicPosition = -1;
+
+private:
+    void bindStageResize(std::function<void(platform::Event&)> handler);
+
+    std::unique_ptr<LocalSaveData> localData;
+    std::unique_ptr<RemoteSaveData> remoteData;
+    std::unique_ptr<Badges> badges;
+    std::unique_ptr<Config> config;
+    // Keys that open the title screen wait for the end of the start-up.
+    bool startUpDone = false;
+    std::weak_ptr<platform::Stage> home;
+    platform::EventDispatcher::ListenerId resizeListener = 0;
+    platform::EventDispatcher::ListenerId deactivateListener = 0;
+    platform::EventDispatcher::ListenerId activateListener = 0;
+    platform::EventDispatcher::ListenerId keyListener = 0;
 };

@@ -1,9 +1,156 @@
-#include <cstdio>
+// Starts the game: a window (or an off-screen screen), the preloader, then
+// the shell, and runs the loop until the window closes.
+//
+//   hatchling [--headless] [--screenshot FILE] [--startup-report]
+//
+// --headless       draws into a 1024 x 768 off-screen screen instead of a window
+// --screenshot     saves the first frame that shows the loading screen as a PNG
+// --startup-report at the end of the start-up, prints when the first frame of
+//                  the loading screen was drawn and when the start-up ended
+//                  (milliseconds of the system's steady clock) and the peak
+//                  memory, then exits
+#include "CustomPreloader.h"
+#include "Main.h"
+#include "platform/Application.h"
+#include "platform/Diagnostics.h"
+#include "platform/EventLoop.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/Stage.h"
+#include "platform/Window.h"
 
-// The window, the start-up and the screens are not built yet; the story
-// engine runs only inside the tests so far.
-int main()
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool report = false;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+std::optional<Options> parse(int argc, char** argv)
 {
-    std::puts("hatchling: the story engine is built; the window and screens are not yet.");
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--startup-report")
+            options.report = true;
+        else if (arg == "--screenshot" && i + 1 < argc)
+            options.screenshot = argv[++i];
+        else {
+            std::fprintf(stderr, "hatchling: unknown option \"%s\"\n"
+                                 "usage: hatchling [--headless] [--screenshot FILE] [--startup-report]\n",
+                         arg.c_str());
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+double steadyMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Watches the start-up for the screenshot and the report.
+class StartUpWatch {
+public:
+    explicit StartUpWatch(const Options& options) : options(options)
+    {
+        Main::onStartUpDone = [this] { ended(); };
+    }
+    ~StartUpWatch() { Main::onStartUpDone = nullptr; }
+
+    // A frame has been drawn; `read` gives it as a picture.
+    template <class Read>
+    void frameDrawn(Read read)
+    {
+        if (firstLoadingFrame || !Main::loadingScreen)
+            return;
+        firstLoadingFrame = steadyMs();
+        if (options.screenshot) {
+            std::filesystem::create_directories(std::filesystem::absolute(*options.screenshot).parent_path());
+            if (!read()->savePNG(*options.screenshot))
+                platform::Diagnostics::report("The screenshot could not be written to " + options.screenshot->string());
+        }
+    }
+
+private:
+    void ended()
+    {
+        if (!options.report)
+            return;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("first loading frame at %.3f ms\nstart-up ended at %.3f ms\npeak memory %ld kB\n",
+                    firstLoadingFrame.value_or(-1), steadyMs(), usage.ru_maxrss);
+        std::fflush(stdout);
+        platform::Application::instance().exit();
+    }
+
+    Options options;
+    std::optional<double> firstLoadingFrame;
+};
+
+// The content is on disk beside the executable from the start.
+platform::Preloader::Progress packagedContent() { return {1, 1}; }
+
+void start(const std::shared_ptr<platform::Stage>& stage, std::shared_ptr<CustomPreloader>& preloader)
+{
+    stage->setAlign(platform::StageAlign::topLeft);
+    preloader = stage->addChild(std::make_shared<CustomPreloader>());
+    preloader->watch(packagedContent, [stage, &preloader] {
+        stage->removeChild(preloader);
+        Main::main(stage);
+    });
+}
+
+int run(const Options& options)
+{
+    platform::EventLoop::instance().useRealClock();
+    StartUpWatch watch(options);
+    std::shared_ptr<CustomPreloader> preloader;
+    if (options.headless) {
+        platform::HeadlessScreen screen(1024, 768);
+        auto stage = platform::Stage::create(1024, 768);
+        screen.onFrameDrawn = [&] { watch.frameDrawn([&] { return screen.readBack(); }); };
+        start(stage, preloader);
+        screen.run(stage);
+        stage->removeChildren();
+        return 0;
+    }
+    platform::Window::Options windowOptions;
+    windowOptions.title = "Hatchling";
+    platform::Window window(windowOptions);
+    window.onFrameDrawn = [&] { watch.frameDrawn([&] { return window.readFrame(); }); };
+    start(window.stage(), preloader);
+    window.run();
+    window.stage()->removeChildren();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto options = parse(argc, argv);
+    if (!options)
+        return 2;
+    try {
+        return run(*options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "hatchling: %s\n", error.what());
+        return 1;
+    }
 }

@@ -1,11 +1,16 @@
 #include "platform/HeadlessScreen.h"
 
+#include "platform/Application.h"
 #include "platform/Error.h"
+#include "platform/EventLoop.h"
 #include "platform/Stage.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace platform {
 
@@ -43,6 +48,24 @@ std::shared_ptr<BitmapData> HeadlessScreen::render(const Stage& stage)
 {
     drawing->render(stage);
     return readBack();
+}
+
+void HeadlessScreen::run(const std::shared_ptr<Stage>& stage)
+{
+    EventLoop& loop = EventLoop::instance();
+    auto alive = std::make_shared<char>();
+    loop.onFrame(
+        alive,
+        [this, &stage] {
+            drawing->render(*stage);
+            if (onFrameDrawn)
+                onFrameDrawn();
+        },
+        FramePhase::Render);
+    while (!Application::instance().exitRequested()) {
+        const double wait = std::clamp(loop.runDue(), 0.0, 16.0);
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+    }
 }
 
 } // namespace platform

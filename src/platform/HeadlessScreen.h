@@ -3,6 +3,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
 
+#include <functional>
 #include <memory>
 
 struct SDL_Surface;
@@ -27,6 +28,12 @@ public:
     SDL_Renderer* sdlRenderer() { return sdl; }
     // The frame as it stands, without drawing.
     std::shared_ptr<BitmapData> readBack();
+
+    // Runs the loop on the real clock, drawing the stage on every frame,
+    // until the application asks to exit.
+    void run(const std::shared_ptr<Stage>& stage);
+    // Told on every frame of run() once the frame is drawn.
+    std::function<void()> onFrameDrawn;
 
 private:
     SDL_Surface* surface = nullptr;

@@ -211,6 +211,8 @@ void Window::run()
         [this] {
             followDisplayState();
             draw();
+            if (onFrameDrawn)
+                onFrameDrawn();
             present();
         },
         FramePhase::Render);

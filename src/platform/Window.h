@@ -4,6 +4,7 @@
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ public:
     // Runs the loop on the real clock, drawing on every frame, until the
     // window closes or the application asks to exit.
     void run();
+    // Told on every frame of run() once the frame is drawn, before it is
+    // presented, so readFrame() sees it.
+    std::function<void()> onFrameDrawn;
 
 private:
     void followDisplayState();

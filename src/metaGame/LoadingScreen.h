@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pim/CachedSprite.h"
+#include "pim/GreyBox.h"
+#include "platform/TextField.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Covers the window while the game starts or a new game loads: the loading
+// backdrop, a progress bar revealed up to a fraction, and a caption below it.
+class LoadingScreen : public pim::CachedSprite {
+public:
+    LoadingScreen();
+
+    // Shows the caption (none keeps the current one), centred on the design
+    // width, and the bar from its left edge to the fraction (0 to 1) of its width.
+    void update(const std::optional<std::string>& caption, double fraction);
+
+    std::shared_ptr<pim::CachedSprite> bar;
+    std::shared_ptr<platform::TextField> tf;
+    // Reveals the bar; none until the first update.
+    std::shared_ptr<pim::GreyBox> theMask;
+};
