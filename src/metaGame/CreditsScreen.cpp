@@ -29,6 +29,9 @@ void CreditsScreen::drawBuildNumber()
     buildNumber = addChild(std::make_shared<pim::BitmapText>("Build " + Main::buildNumber, format));
     buildNumber->x = 0;
     buildNumber->y = 0;
+    // It lies over the back area's corner; clicks there are the back area's.
+    buildNumber->mouseEnabled = false;
+    buildNumber->mouseChildren = false;
 }
 
 void CreditsScreen::backPressed() { removeAndKill(); }

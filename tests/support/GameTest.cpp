@@ -48,6 +48,20 @@ void resetAudio()
     pim::Rasset::soundRepo.reset();
 }
 
+// The shell's shared values, as before the shell is made.
+void resetShell()
+{
+    Main::thisRef = nullptr;
+    Main::loadingScreen.reset();
+    Main::titleScreen.reset();
+    Main::dimensions = {1024, 768};
+    Main::extraBits = 0;
+    Main::isSmallScreen = false;
+    Main::canDoFullscreen = true;
+    Main::buildNumber = "1828";
+    Main::onStartUpDone = nullptr;
+}
+
 } // namespace
 
 void GameTest::SetUp()
@@ -93,6 +107,7 @@ void GameTest::SetUp()
     pim::Rndm::set_seed(1);
     pim::Rndm::lastStaticDiceRoll = 0;
     resetAudio();
+    resetShell();
 }
 
 void GameTest::TearDown()
@@ -105,6 +120,7 @@ void GameTest::TearDown()
     Snipe::waiting.clear();
     Inventory::allItems.clear();
     resetAudio();
+    resetShell();
     platform::Diagnostics::setStrict(false);
     std::filesystem::remove_all(root);
 }

@@ -1,0 +1,90 @@
+#include "support/GameTest.h"
+
+#include "Main.h"
+#include "platform/FakeAudio.h"
+#include "platform/Stage.h"
+
+#include <memory>
+
+namespace {
+
+struct Fit {
+    int width, height;
+    double scale, x, sideWidth, y;
+    bool clipped;
+};
+
+// Window sizes with the fit the design space of 1024 x 768 gets in them.
+const Fit fits[] = {
+    {1024, 768, 1, 0, 0, 0, false},
+    {800, 600, 600.0 / 768, 512 - 512 * 600.0 / 768, 0, 0, false},
+    {1920, 1080, 1.40625, -208, (1920 - 1024 * 1.40625) / 1.40625 / 2, 0, false},
+    {1024, 1024, 1, 0, 0, 128, true},
+    // Narrower than 4:3: fitted by the width, the bands above and below clipped away.
+    {600, 800, 600.0 / 1024, 512 - 512 * 600.0 / 1024, 0, (800 - 768 * 600.0 / 1024) / 2, true},
+};
+
+class MainFitTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        writeAsset("config/config.json", "{}");
+        writeAsset("config/badges.json", "{}");
+        std::filesystem::copy(std::filesystem::path(HATCHLING_BUNDLED_ASSETS) / "fonts", assets / "fonts");
+    }
+
+    void TearDown() override
+    {
+        if (stage)
+            stage->removeChildren();
+        GameTest::TearDown();
+    }
+
+    void expectFit(const Fit& f) const
+    {
+        SCOPED_TRACE(testing::Message() << f.width << " x " << f.height);
+        const Main& shell = *Main::thisRef;
+        EXPECT_DOUBLE_EQ(shell.scaleX, f.scale);
+        EXPECT_DOUBLE_EQ(shell.scaleY, f.scale);
+        EXPECT_NEAR(shell.x, f.x, 1e-9);
+        EXPECT_NEAR(Main::extraBits, f.sideWidth, 1e-9);
+        EXPECT_NEAR(shell.y, f.y, 1e-9);
+        if (f.clipped)
+            EXPECT_EQ(shell.clipRect, (platform::Rectangle{0, 0, 1306, 768}));
+        else
+            EXPECT_FALSE(shell.clipRect.has_value());
+        // The design space's left edge, in window pixels, centres it.
+        const platform::Point left = shell.localToGlobal({0, 0});
+        EXPECT_NEAR(left.x + stage->originInWindow().x, (f.width - 1024 * f.scale) / 2, 1e-9);
+    }
+
+    std::shared_ptr<platform::Stage> stage;
+};
+
+TEST_F(MainFitTest, TheDesignSpaceFitsEachWindowAtStartUp)
+{
+    for (const Fit& f : fits) {
+        stage = platform::Stage::create(f.width, f.height);
+        Main::main(stage);
+        expectFit(f);
+        stage->removeChildren();
+        Main::loadingScreen.reset();
+    }
+}
+
+TEST_F(MainFitTest, EveryResizeRefitsIt)
+{
+    stage = platform::Stage::create(1024, 768);
+    Main::main(stage);
+    advance(2);
+    for (const Fit& f : fits) {
+        stage->resize(f.width, f.height);
+        expectFit(f);
+    }
+    EXPECT_NEAR(Main::extraBits, 0, 1e-9);
+    stage->resize(1920, 1080);
+    EXPECT_NEAR(Main::extraBits, 170.6666666666, 1e-6);
+}
+
+} // namespace

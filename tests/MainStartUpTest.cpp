@@ -1,0 +1,245 @@
+#include "support/GameTest.h"
+
+#include "Config.h"
+#include "LocalSaveData.h"
+#include "Main.h"
+#include "RemoteSaveData.h"
+#include "metaGame/Badges.h"
+#include "metaGame/LoadingScreen.h"
+#include "pim/Rndm.h"
+#include "platform/Application.h"
+#include "platform/Error.h"
+#include "platform/Event.h"
+#include "platform/EventLoop.h"
+#include "platform/FakeAudio.h"
+#include "platform/Stage.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class MainStartUpTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        audio = &platform::FakeAudio::install();
+        writeAsset("config/config.json", R"({"DefaultFontSize": 33})");
+        writeAsset("config/badges.json", R"({"Hero": {"title": "Hero", "description": "Saved the village."}})");
+        writeAsset("audio/AmbientTitleAndOpener.mp3", "60000");
+        std::filesystem::copy(std::filesystem::path(HATCHLING_BUNDLED_ASSETS) / "fonts", assets / "fonts");
+        stage = platform::Stage::create(1024, 768);
+    }
+
+    void TearDown() override
+    {
+        stage->removeChildren();
+        stage.reset();
+        GameTest::TearDown();
+    }
+
+    Main& start()
+    {
+        Main::main(stage);
+        EXPECT_NE(Main::thisRef, nullptr);
+        return *Main::thisRef;
+    }
+
+    static std::string caption() { return Main::loadingScreen->tf->text(); }
+    static double fraction() { return Main::loadingScreen->theMask->scaleX; }
+
+    // How often the title music has been started.
+    int titleMusicStarts() const
+    {
+        int n = 0;
+        for (const auto& play : audio->plays())
+            n += play->id == "audio/AmbientTitleAndOpener.mp3";
+        return n;
+    }
+
+    static bool pressKey(int code) { return platform::Application::instance().keyDown(code, 0); }
+
+    platform::FakeAudio* audio = nullptr;
+    std::shared_ptr<platform::Stage> stage;
+};
+
+TEST_F(MainStartUpTest, TheStartUpReadsBothFilesSeedsFromTheClockThenReadsMedalsThenSettings)
+{
+    writeStored("tavSettings.txt", "0.3\n0.4\n10\n20\n640\n480\n0");
+    writeStored("tavCloudSave.txt", R"({"message": "Welcome back, keeper!"})");
+    int ended = 0;
+    Main::onStartUpDone = [&] { ++ended; };
+
+    const double before = platform::EventLoop::wallClockMs();
+    Main& shell = start();
+    const double after = platform::EventLoop::wallClockMs();
+
+    // One handler ran steps 1 to 12: the last caption set is the first one seen.
+    ASSERT_TRUE(Main::loadingScreen);
+    EXPECT_EQ(Main::loadingScreen->parent().get(), &shell);
+    EXPECT_EQ(caption(), "Reticulating Splines...");
+    EXPECT_DOUBLE_EQ(fraction(), 0.8);
+    EXPECT_DOUBLE_EQ(LocalSaveData::soundVol, 0.3);
+    EXPECT_DOUBLE_EQ(LocalSaveData::musicVol, 0.4);
+    EXPECT_EQ(RemoteSaveData::message, "Welcome back, keeper!");
+    EXPECT_FALSE(Main::canDoFullscreen);
+    // The stored window and full-screen flag are not applied.
+    EXPECT_EQ(stage->stageWidth(), 1024);
+    EXPECT_EQ(stage->displayState(), platform::DisplayState::fullScreenInteractive);
+    EXPECT_GE(pim::Rndm::get_seed(), before);
+    EXPECT_LE(pim::Rndm::get_seed(), after);
+    EXPECT_TRUE(Badges::allItems.empty());
+
+    advance(1);
+    EXPECT_TRUE(Badges::allItems.contains("Hero"));
+    EXPECT_EQ(caption(), "Connecting to always-off DRM... ;)");
+    EXPECT_DOUBLE_EQ(fraction(), 0.9);
+    EXPECT_EQ(Config::DefaultFontSize, 20);
+    EXPECT_EQ(ended, 0);
+
+    advance(1);
+    EXPECT_EQ(Config::DefaultFontSize, 33);
+    EXPECT_FALSE(Main::loadingScreen);
+    EXPECT_EQ(shell.numChildren(), 0u);
+    EXPECT_EQ(titleMusicStarts(), 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 0);
+}
+
+TEST_F(MainStartUpTest, TheGreetingAtOneFifthIsTheProgressRecordsMessage)
+{
+    const struct {
+        const char* file;
+        const char* greeting;
+    } cases[] = {
+        {R"({"message": "Good to see you"})", "Good to see you"},
+        {R"({"message": ""})", ""},
+        {nullptr, "Hello!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.greeting);
+        std::filesystem::remove_all(storage);
+        if (c.file)
+            writeStored("tavCloudSave.txt", c.file);
+        Main& shell = start();
+        shell.remoteDataLoaded(c.file != nullptr);
+        EXPECT_EQ(caption(), c.greeting);
+        EXPECT_DOUBLE_EQ(fraction(), 0.2);
+        stage->removeChildren();
+        Main::loadingScreen.reset();
+    }
+}
+
+TEST_F(MainStartUpTest, UnreadableFilesDoNotStopTheStartUp)
+{
+    writeStored("tavSettings.txt", "not\nseven lines");
+    writeStored("tavCloudSave.txt", "{ cut off");
+    start();
+    EXPECT_EQ(caption(), "Reticulating Splines...");
+    EXPECT_FALSE(Main::canDoFullscreen);
+    EXPECT_EQ(RemoteSaveData::message, "Hello!");
+    advance(2);
+    EXPECT_FALSE(Main::loadingScreen);
+    EXPECT_EQ(titleMusicStarts(), 1);
+}
+
+TEST_F(MainStartUpTest, WithoutAPublicBuildANewGameStartsInsteadOfTheTitleScreen)
+{
+    writeAsset("config/config.json", R"({"publicBuild": false})");
+    start();
+    advance(2);
+    EXPECT_EQ(titleMusicStarts(), 0);
+    // The new game's own loading screen, with its own captions to come.
+    ASSERT_TRUE(Main::loadingScreen);
+    EXPECT_EQ(Main::loadingScreen->tf->text(), "");
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
+}
+
+TEST_F(MainStartUpTest, ASecondLoadingScreenIsRefused)
+{
+    Main& shell = start();
+    try {
+        shell.showLoading();
+        ADD_FAILURE() << "a second loading screen was made";
+    } catch (const platform::Error& error) {
+        EXPECT_STREQ(error.what(), "Tried to load a dupe loading screen");
+    }
+    shell.hideLoading();
+    shell.showLoading();
+    EXPECT_TRUE(Main::loadingScreen);
+}
+
+TEST_F(MainStartUpTest, ScreensDenserThanAboutOneHundredFortySixDotsAnInchAreSmall)
+{
+    const struct {
+        double dpi;
+        bool small;
+    } cases[] = {{96, false}, {146, false}, {146.3, true}, {200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        Main::isSmallScreen = false;
+        stage->setDpi(c.dpi);
+        start();
+        EXPECT_EQ(Main::isSmallScreen, c.small);
+        stage->removeChildren();
+        Main::loadingScreen.reset();
+    }
+}
+
+TEST_F(MainStartUpTest, EscapeAndBackDoNothingUntilTheStartUpHasEnded)
+{
+    start();
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    EXPECT_FALSE(pressKey(platform::KeyCode::back));
+    advance(1);
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    EXPECT_EQ(titleMusicStarts(), 0);
+    ASSERT_TRUE(Main::loadingScreen);
+    // The start-up still ends in one title screen, without a "dupe menu".
+    advance(1);
+    EXPECT_EQ(titleMusicStarts(), 1);
+    EXPECT_FALSE(platform::Application::instance().exitRequested());
+}
+
+TEST_F(MainStartUpTest, BackWithNeitherTitleScreenNorGameDoesNothingAndIsNotPassedOn)
+{
+    start();
+    advance(2);
+    const auto plays = audio->plays().size();
+    EXPECT_FALSE(pressKey(platform::KeyCode::back));
+    EXPECT_EQ(audio->plays().size(), plays);
+    EXPECT_FALSE(platform::Application::instance().exitRequested());
+    EXPECT_FALSE(Main::loadingScreen);
+}
+
+TEST_F(MainStartUpTest, F11SwitchesBetweenFullScreenAndAWindowAtAnyTime)
+{
+    start();
+    EXPECT_EQ(stage->displayState(), platform::DisplayState::fullScreenInteractive);
+    pressKey(platform::KeyCode::f11);
+    EXPECT_EQ(stage->displayState(), platform::DisplayState::normal);
+    advance(2);
+    // Main::canDoFullscreen is false by now; F11 does not ask it.
+    pressKey(platform::KeyCode::f11);
+    EXPECT_EQ(stage->displayState(), platform::DisplayState::fullScreenInteractive);
+}
+
+TEST_F(MainStartUpTest, FocusLossDropsTheFrameRateUntilFocusReturnsAndTheShellGoesQuietWhenGone)
+{
+    auto& loop = platform::EventLoop::instance();
+    start();
+    advance(2);
+    platform::Application::instance().deactivate();
+    EXPECT_EQ(loop.frameRate(), 1);
+    platform::Application::instance().activate();
+    EXPECT_EQ(loop.frameRate(), 60);
+
+    stage->removeChildren();
+    EXPECT_EQ(Main::thisRef, nullptr);
+    platform::Application::instance().deactivate();
+    EXPECT_EQ(loop.frameRate(), 60);
+    EXPECT_TRUE(pressKey(platform::KeyCode::escape));
+}
+
+} // namespace
