@@ -131,6 +131,18 @@ void ResponseButton::removeAndKill()
     WSprite::removeAndKill();
 }
 
+void ResponseButton::clearPair(std::shared_ptr<ResponseButton>& first, std::shared_ptr<ResponseButton>& second)
+{
+    if (!first && !second)
+        return;
+    Main::playSound();
+    for (auto* button : {&first, &second}) {
+        if (*button)
+            (*button)->removeAndKill();
+        button->reset();
+    }
+}
+
 void ResponseButton::slideInFromRight(int order) { slideFrom(1034, order); }
 
 void ResponseButton::slideInFromLeft(int order) { slideFrom(x - get_right(), order); }

@@ -38,6 +38,10 @@ public:
     void slideInFromLeft(int order);
     void doneSlideIn();
 
+    // Closes a confirmation pair of the title or options screen: when one is
+    // open, the click sound plays and both buttons go.
+    static void clearPair(std::shared_ptr<ResponseButton>& first, std::shared_ptr<ResponseButton>& second);
+
     // A backing of the size with the icon on it, centred on its origin; an
     // icon without a picture shows the generic one.
     static std::shared_ptr<pim::WSprite> generateButtonArt(const std::string& size, const std::string& iconName);
