@@ -4,6 +4,7 @@
 #include "RemoteSaveData.h"
 #include "platform/Application.h"
 #include "platform/PictureCache.h"
+#include "platform/Window.h"
 
 #include <cmath>
 #include <numbers>
@@ -312,4 +313,36 @@ TEST_F(TitleScreenTest, TheTitleScreenWithEarnedMedalsInColourAndTheOthersAsSilh
     EXPECT_TRUE(title->badges[0]->badge->clip->visible);
     EXPECT_FALSE(title->badges[1]->badge->clip->visible);
     EXPECT_EQ(frame->width(), 1024);
+}
+
+// Under a virtual display (xvfb-run with SDL_VIDEODRIVER=x11) this is the real
+// window's renderer; otherwise SDL's dummy video driver.
+TEST_F(TitleScreenTest, TheTitleScreenInARealWindow)
+{
+    platform::Window::Options options;
+    options.resizable = false;
+    options.vsync = false;
+    platform::Window window(options);
+    RemoteSaveData::achievements = {"grown", "storm chaser"};
+    auto title = window.stage()->addChild(std::make_shared<TitleScreen>([](bool) {}));
+    title->setBadgeVisibility();
+    advance(2000);
+    window.draw();
+    const auto shown = window.readFrame();
+    window.present();
+    std::filesystem::create_directories(HATCHLING_PICTURES);
+    shown->savePNG(std::filesystem::path(HATCHLING_PICTURES) / ("title-window-" + window.driverName() + ".png"));
+
+    platform::HeadlessScreen screen(1024, 768);
+    const auto reference = screen.render(*window.stage());
+    ASSERT_EQ(shown->width(), reference->width());
+    ASSERT_EQ(shown->height(), reference->height());
+    double total = 0;
+    for (int y = 0; y < shown->height(); ++y)
+        for (int x = 0; x < shown->width(); ++x)
+            for (int shift : {0, 8, 16}) {
+                const int a = (shown->getPixel32(x, y) >> shift) & 0xFF, b = (reference->getPixel32(x, y) >> shift) & 0xFF;
+                total += std::abs(a - b);
+            }
+    EXPECT_LT(total / (3.0 * shown->width() * shown->height()), 3.0) << window.driverName();
 }
