@@ -51,9 +51,7 @@ protected:
 
     void TearDown() override
     {
-        Main::titleScreen.reset();
-        Main::extraBits = 0;
-        Main::canDoFullscreen = true;
+        stage->removeChildren();
         stage.reset();
         settings.reset();
         progress.reset();

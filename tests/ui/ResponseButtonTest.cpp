@@ -44,11 +44,6 @@ protected:
         platform::Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
         stage = platform::Stage::create(1024, 768);
     }
-    void TearDown() override
-    {
-        Main::isSmallScreen = false;
-        GameTest::TearDown();
-    }
     std::shared_ptr<ResponseButton> button(const std::string& text, int index = 0, double x = 500, double y = 300)
     {
         auto b = stage->addChild(std::make_shared<ResponseButton>(text, index));
