@@ -7,12 +7,14 @@ namespace platform {
 Application& Application::instance()
 {
     // Held by a shared pointer so that events can name it as their target.
-    static const std::shared_ptr<Application> app = [] {
-        std::shared_ptr<Application> made(new Application);
-        EventLoop::instance().addResetHook([raw = made.get()] { raw->reset(); });
+    // Never destroyed: objects held by statics stop listening from their
+    // destructors at exit.
+    static const auto* const app = [] {
+        auto* made = new std::shared_ptr<Application>(new Application);
+        EventLoop::instance().addResetHook([raw = made->get()] { raw->reset(); });
         return made;
     }();
-    return *app;
+    return **app;
 }
 
 void Application::reset()

@@ -20,10 +20,14 @@ double steadyMs()
 
 EventLoop& EventLoop::instance()
 {
-    static EventLoop loop;
-    static bool started = (loop.useRealClock(), true);
-    (void)started;
-    return loop;
+    // Never destroyed: statics that outlive any local static cancel their
+    // work here from their destructors at exit.
+    static EventLoop* const loop = [] {
+        auto* made = new EventLoop;
+        made->useRealClock();
+        return made;
+    }();
+    return *loop;
 }
 
 void EventLoop::useManualClock(double startMs)

@@ -50,6 +50,14 @@ void Tween::finish() { end(true); }
 
 void Tween::cancel() { end(false); }
 
+std::vector<std::shared_ptr<Tween>>& Tweens::running()
+{
+    // Never destroyed: the targets it holds may reach the tweens and the
+    // loop from their destructors at exit.
+    static auto* const list = new std::vector<std::shared_ptr<Tween>>;
+    return *list;
+}
+
 std::shared_ptr<Tween> Tweens::to(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues values,
                                   TweenOptions options)
 {
@@ -70,7 +78,7 @@ std::shared_ptr<Tween> Tweens::to(const std::shared_ptr<DisplayObject>& target, 
     tween->onComplete = std::move(options.onComplete);
 
     if (options.overwrite) {
-        const auto others = live;
+        const auto others = running();
         for (const auto& other : others) {
             if (!other->live || other->object != target)
                 continue;
@@ -86,12 +94,13 @@ std::shared_ptr<Tween> Tweens::to(const std::shared_ptr<DisplayObject>& target, 
     if (!hooked) {
         hooked = true;
         loop.addResetHook([] {
-            for (auto& t : live)
+            auto& list = running();
+            for (auto& t : list)
                 t->live = false;
             // Targets may hold tweens' completions that capture other targets;
             // release them outside the list.
-            auto dropped = std::move(live);
-            live.clear();
+            auto dropped = std::move(list);
+            list.clear();
             dropped.clear();
             frameHandler = 0;
             defaultCurve = Ease::quadOut;
@@ -99,7 +108,7 @@ std::shared_ptr<Tween> Tweens::to(const std::shared_ptr<DisplayObject>& target, 
     }
     if (!frameHandler || !loop.hasFrameHandler(frameHandler))
         frameHandler = loop.onFrame([] { frame(); }, FramePhase::Tweens);
-    live.push_back(tween);
+    running().push_back(tween);
     return tween;
 }
 
@@ -123,7 +132,7 @@ std::shared_ptr<Tween> Tweens::from(const std::shared_ptr<DisplayObject>& target
 
 void Tweens::removeTweens(const DisplayObject* target)
 {
-    const auto snapshot = live;
+    const auto snapshot = running();
     for (const auto& tween : snapshot)
         if (tween->object.get() == target)
             tween->cancel();
@@ -131,13 +140,14 @@ void Tweens::removeTweens(const DisplayObject* target)
 
 bool Tweens::isTweening(const DisplayObject* target)
 {
-    return std::any_of(live.begin(), live.end(), [&](const auto& t) { return t->live && t->object.get() == target; });
+    const auto& list = running();
+    return std::any_of(list.begin(), list.end(), [&](const auto& t) { return t->live && t->object.get() == target; });
 }
 
 std::shared_ptr<Tween> Tweens::drop(const Tween* tween)
 {
     std::shared_ptr<Tween> found;
-    std::erase_if(live, [&](const std::shared_ptr<Tween>& t) {
+    std::erase_if(running(), [&](const std::shared_ptr<Tween>& t) {
         if (t.get() != tween)
             return false;
         found = t;
@@ -149,7 +159,7 @@ std::shared_ptr<Tween> Tweens::drop(const Tween* tween)
 void Tweens::frame()
 {
     const double now = EventLoop::instance().now();
-    const auto snapshot = live;
+    const auto snapshot = running();
     for (const auto& tween : snapshot)
         EventLoop::dispatch([&] { tween->step(now); });
 }

@@ -82,8 +82,8 @@ private:
     friend class Tween;
     static void frame();
     static std::shared_ptr<Tween> drop(const Tween* tween);
+    static std::vector<std::shared_ptr<Tween>>& running();
 
-    static inline std::vector<std::shared_ptr<Tween>> live;
     static inline Ease defaultCurve = Ease::quadOut;
     static inline std::uint64_t frameHandler = 0;
     static inline bool hooked = false;

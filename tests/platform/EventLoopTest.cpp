@@ -3,11 +3,32 @@
 #include "platform/Diagnostics.h"
 #include "platform/Error.h"
 #include "platform/EventLoop.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+
+#include <cstdlib>
+#include <memory>
 
 #include <string>
 #include <vector>
 
 using platform::EventLoop;
+
+namespace {
+
+// Made before main, so destroyed after every local static, as the statics
+// that hold the shell's screens are.
+struct HeldUntilExit {
+    EventLoop::TimerId pending = 0;
+    std::shared_ptr<platform::Sprite> tweened;
+    ~HeldUntilExit()
+    {
+        EventLoop::instance().cancel(pending);
+        platform::Tweens::removeTweens(tweened.get());
+    }
+} heldUntilExit;
+
+} // namespace
 
 class EventLoopTest : public GameTest {
 protected:
@@ -100,4 +121,18 @@ TEST_F(EventLoopTest, StrictModeRethrows)
 {
     loop.post([] { throw platform::Error("boom"); });
     EXPECT_THROW(advance(0), platform::Error);
+}
+
+using EventLoopDeathTest = EventLoopTest;
+
+TEST_F(EventLoopDeathTest, StaticsCanStillCancelTheirWorkAtExit)
+{
+    EXPECT_EXIT(
+        {
+            heldUntilExit.pending = loop.delay(1000, [] {});
+            heldUntilExit.tweened = std::make_shared<platform::Sprite>();
+            platform::Tweens::to(heldUntilExit.tweened, 1, {{"x", 10}});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
