@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -84,7 +85,11 @@ void applyFont(const Tag& tag, TextFormat& format)
     }
     if (auto it = tag.attributes.find("color"); it != tag.attributes.end() && it->second.size() == 7 &&
                                                 it->second[0] == '#') {
-        format.color = static_cast<std::uint32_t>(std::stoul(it->second.substr(1), nullptr, 16)) & 0xFFFFFF;
+        const std::string& value = it->second;
+        std::uint32_t rgb = 0;
+        const auto [end, error] = std::from_chars(value.data() + 1, value.data() + value.size(), rgb, 16);
+        if (error == std::errc() && end == value.data() + value.size())
+            format.color = rgb;
     }
     if (auto it = tag.attributes.find("face"); it != tag.attributes.end())
         format.font = it->second;

@@ -17,7 +17,7 @@ struct TextRun {
 // The markup subset of text fields: <font size="±n" color="#rrggbb"
 // face="id">, <b>, <br>, a literal line end, and the entities &amp; &lt;
 // &gt; &quot; &apos;. Other tags are dropped; attribute values take single
-// or double quotes.
+// or double quotes, and a size or colour that does not read is ignored.
 class HtmlText {
 public:
     HtmlText() = delete;
