@@ -6,6 +6,7 @@
 #include "RemoteSaveData.h"
 #include "metaGame/Badges.h"
 #include "metaGame/LoadingScreen.h"
+#include "metaGame/TitleScreen.h"
 #include "pim/Assert.h"
 #include "pim/CachedSprite.h"
 #include "pim/Rasset.h"
@@ -203,8 +204,8 @@ void Main::showMenu(bool kill)
         RemoteSaveData::saveData();
     }
     playMusic("audio/AmbientTitleAndOpener.mp3");
-    // The title screen opens here: TitleScreen(showGame), on top, then its
-    // medals' visibility. Until it is built the start-up ends at this point.
+    titleScreen = addChild(std::make_shared<TitleScreen>([this](bool newGame) { showGame(newGame); }));
+    titleScreen->setBadgeVisibility();
 }
 
 void Main::showGame(bool newGame)

@@ -101,7 +101,8 @@ TEST_F(MainStartUpTest, TheStartUpReadsBothFilesSeedsFromTheClockThenReadsMedals
     advance(1);
     EXPECT_EQ(Config::DefaultFontSize, 33);
     EXPECT_FALSE(Main::loadingScreen);
-    EXPECT_EQ(shell.numChildren(), 0u);
+    EXPECT_EQ(shell.numChildren(), 1u);
+    EXPECT_TRUE(Main::titleScreen) << "the title screen is the one child left";
     EXPECT_EQ(titleMusicStarts(), 1);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 0);

@@ -346,3 +346,28 @@ TEST_F(TitleScreenTest, TheTitleScreenInARealWindow)
             }
     EXPECT_LT(total / (3.0 * shown->width() * shown->height()), 3.0) << window.driverName();
 }
+
+TEST_F(TitleScreenTest, TheStartUpEndsOnTheTitleScreenWithTheEarnedMedalsInColour)
+{
+    settings.reset();
+    progress.reset(); // the shell makes its own
+    writeStored("tavCloudSave.txt", R"({"achievements": ["bun thief"]})");
+    Main::main(stage);
+    advance(2);
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_EQ(Main::titleScreen->parent().get(), Main::thisRef);
+    EXPECT_FALSE(Main::loadingScreen);
+    EXPECT_EQ(count("AmbientTitleAndOpener.mp3"), 1);
+    const auto& ring = Main::titleScreen->badges;
+    ASSERT_EQ(ring.size(), Badges::allItems.size());
+    for (const auto& medal : ring)
+        EXPECT_EQ(medal->badge->clip->visible, medal->name == "bun thief") << medal->name;
+    advance(2000);
+    picture("start-up-title.png");
+
+    // Play ends where the shell builds a game, for now.
+    pressOn(*Main::titleScreen->playButton);
+    advance(1000);
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
+    EXPECT_TRUE(Main::loadingScreen);
+}
