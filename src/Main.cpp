@@ -79,8 +79,12 @@ Main::~Main()
     app.removeEventListener(keyListener);
     if (const auto stage = home.lock())
         stage->removeEventListener(resizeListener);
-    if (thisRef == this)
+    if (thisRef == this) {
         thisRef = nullptr;
+        // The shell's screens go with it.
+        loadingScreen.reset();
+        titleScreen.reset();
+    }
 }
 
 void Main::main(const std::shared_ptr<platform::Stage>& stage)
@@ -171,7 +175,9 @@ void Main::resetStageSize()
         clipRect.reset();
     else
         clipRect = platform::Rectangle{0, 0, 1306, dimensions.y};
-    // The title screen and the game refit here once they exist.
+    if (titleScreen)
+        titleScreen->resize();
+    // The game refits here once the game controller is built.
 }
 
 void Main::saveResize()
@@ -210,7 +216,9 @@ void Main::showMenu(bool kill)
 
 void Main::showGame(bool newGame)
 {
-    // The title screen goes first, once it is built.
+    if (titleScreen)
+        titleScreen->removeAndKill();
+    titleScreen.reset();
     if (newGame || !game) {
         showLoading();
         clearGame();
@@ -239,14 +247,16 @@ void Main::keyPressed(platform::KeyEvent& event)
             return;
         if (!titleScreen)
             showMenu();
-        // With a title screen the live game resumes, or a new one starts, once the title screen is built.
+        else
+            titleScreen->clickPlay(false);
         break;
     case platform::KeyCode::back:
         eventIntercept(event);
         if (!startUpDone)
             return;
-        // With a title screen its Back goes here, once it is built.
-        if (!titleScreen && game)
+        if (titleScreen)
+            titleScreen->backPressed();
+        else if (game)
             showMenu();
         break;
     case platform::KeyCode::f11:

@@ -18,6 +18,7 @@
 #include "platform/Stage.h"
 #include "platform/Window.h"
 
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -116,6 +117,14 @@ void start(const std::shared_ptr<platform::Stage>& stage, std::shared_ptr<Custom
     });
 }
 
+// Everything on the stage goes while the loop and the sound still exist:
+// first the loop's pending work (tweens hold what they move), then the shell.
+void tearDown(platform::Stage& stage)
+{
+    platform::EventLoop::instance().useRealClock();
+    stage.removeChildren();
+}
+
 int run(const Options& options)
 {
     platform::EventLoop::instance().useRealClock();
@@ -127,7 +136,7 @@ int run(const Options& options)
         screen.onFrameDrawn = [&] { watch.frameDrawn([&] { return screen.readBack(); }); };
         start(stage, preloader);
         screen.run(stage);
-        stage->removeChildren();
+        tearDown(*stage);
         return 0;
     }
     platform::Window::Options windowOptions;
@@ -136,7 +145,7 @@ int run(const Options& options)
     window.onFrameDrawn = [&] { watch.frameDrawn([&] { return window.readFrame(); }); };
     start(window.stage(), preloader);
     window.run();
-    window.stage()->removeChildren();
+    tearDown(*window.stage());
     return 0;
 }
 
@@ -147,10 +156,12 @@ int main(int argc, char** argv)
     const auto options = parse(argc, argv);
     if (!options)
         return 2;
+    int status = 1;
     try {
-        return run(*options);
+        status = run(*options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "hatchling: %s\n", error.what());
-        return 1;
     }
+    SDL_Quit();
+    return status;
 }

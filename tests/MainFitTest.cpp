@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
+#include "Config.h"
 #include "Main.h"
+#include "metaGame/TitleScreen.h"
 #include "platform/FakeAudio.h"
 #include "platform/Stage.h"
 
@@ -85,6 +87,9 @@ TEST_F(MainFitTest, EveryResizeRefitsIt)
     EXPECT_NEAR(Main::extraBits, 0, 1e-9);
     stage->resize(1920, 1080);
     EXPECT_NEAR(Main::extraBits, 170.6666666666, 1e-6);
+    // The title screen follows: its settings button keeps to the window's left edge.
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_NEAR(Main::titleScreen->settingsButton->get_left(), -Main::extraBits + Config::UIDistanceFromScreenEdge, 1e-9);
 }
 
 } // namespace

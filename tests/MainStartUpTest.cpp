@@ -6,6 +6,7 @@
 #include "RemoteSaveData.h"
 #include "metaGame/Badges.h"
 #include "metaGame/LoadingScreen.h"
+#include "metaGame/TitleScreen.h"
 #include "pim/Rndm.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
@@ -101,8 +102,9 @@ TEST_F(MainStartUpTest, TheStartUpReadsBothFilesSeedsFromTheClockThenReadsMedals
     advance(1);
     EXPECT_EQ(Config::DefaultFontSize, 33);
     EXPECT_FALSE(Main::loadingScreen);
+    ASSERT_TRUE(Main::titleScreen);
     EXPECT_EQ(shell.numChildren(), 1u);
-    EXPECT_TRUE(Main::titleScreen) << "the title screen is the one child left";
+    EXPECT_EQ(Main::titleScreen->parent().get(), &shell);
     EXPECT_EQ(titleMusicStarts(), 1);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 0);
@@ -203,10 +205,41 @@ TEST_F(MainStartUpTest, EscapeAndBackDoNothingUntilTheStartUpHasEnded)
     EXPECT_FALSE(platform::Application::instance().exitRequested());
 }
 
-TEST_F(MainStartUpTest, BackWithNeitherTitleScreenNorGameDoesNothingAndIsNotPassedOn)
+TEST_F(MainStartUpTest, EscapeOnTheTitleScreenWithoutALiveGameStartsANewOneAtOnce)
+{
+    Main& shell = start();
+    advance(2);
+    const std::weak_ptr<TitleScreen> title = Main::titleScreen;
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    EXPECT_FALSE(Main::titleScreen);
+    EXPECT_TRUE(title.expired() || !title.lock()->parent());
+    ASSERT_TRUE(Main::loadingScreen);
+    EXPECT_EQ(shell.numChildren(), 1u);
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
+    // Without a title screen, Escape brings it back.
+    shell.hideLoading();
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    EXPECT_TRUE(Main::titleScreen);
+    EXPECT_EQ(titleMusicStarts(), 2);
+}
+
+TEST_F(MainStartUpTest, BackOnTheTitleScreenAsksBeforeQuittingAndIsNotPassedOn)
 {
     start();
     advance(2);
+    EXPECT_FALSE(pressKey(platform::KeyCode::back));
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_TRUE(Main::titleScreen->confirm);
+    EXPECT_FALSE(platform::Application::instance().exitRequested());
+}
+
+TEST_F(MainStartUpTest, BackWithNeitherTitleScreenNorGameDoesNothingAndIsNotPassedOn)
+{
+    Main& shell = start();
+    advance(2);
+    shell.showGame(true);
+    shell.hideLoading();
+    ASSERT_FALSE(Main::titleScreen);
     const auto plays = audio->plays().size();
     EXPECT_FALSE(pressKey(platform::KeyCode::back));
     EXPECT_EQ(audio->plays().size(), plays);

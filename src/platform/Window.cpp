@@ -126,6 +126,12 @@ void Window::followDisplayState()
         return;
     shownState = root->displayState();
     SDL_SetWindowFullscreen(window, shownState == DisplayState::fullScreenInteractive ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Where the switch takes effect at once, the frame about to be drawn
+    // has the new size already; the resize event comes later.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    if (w != root->stageWidth() || h != root->stageHeight())
+        EventLoop::dispatch([&] { root->resize(w, h); });
 }
 
 bool Window::handle(const SDL_Event& event)
