@@ -1,8 +1,10 @@
 #include "ui/DebugButton.h"
 
 #include "pim/Assert.h"
+#include "platform/NumberText.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +24,8 @@ std::optional<std::int32_t> onlyCharacter(const std::string& text)
         code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
     return code;
 }
+
+bool isWhole(double number) { return std::isfinite(number) && std::trunc(number) == number; }
 
 std::int32_t upper(std::int32_t code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
 
@@ -74,9 +78,8 @@ void DebugButton::setKey(const platform::Json& key)
         const auto code = onlyCharacter(key.get<std::string>());
         pim::Assert::isTrue(code.has_value(), "Hotkey length too long!");
         keyCode = *code;
-    } else if (key.is_number_integer() ||
-               (key.is_number_float() && key.get<double>() == static_cast<std::int32_t>(key.get<double>()))) {
-        keyCode = static_cast<std::int32_t>(key.get<double>());
+    } else if (key.is_number() && isWhole(key.get<double>())) {
+        keyCode = platform::toInt32(key.get<double>());
     } else {
         pim::Assert::noRun("Couldn't determine key type.");
     }

@@ -54,6 +54,9 @@ TEST_F(DebugButtonTest, HotkeysMatchTheirCharacterInEitherCaseUnlessExact)
         {"v", 'V', false, true}, {"v", 'V', true, false}, {"v", 'v', true, true},
         {nullptr, 0, false, true}, // never set: keyCode 0 matches 0
         {65, 'a', false, true},    {"1", '1', false, true}, {"1", '2', false, false},
+        // Whole numbers beyond 32 bits wrap as they do in scripts.
+        {4294967361.0, 'a', false, true}, {std::uint64_t{4294967361}, 'A', true, true}, {-4294967231.0, 'A', true, true},
+        {1e10, 1410065408, true, true},
     };
     for (const auto& c : cases) {
         auto b = button();
