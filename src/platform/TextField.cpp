@@ -51,7 +51,7 @@ TextField::TextField()
 {
     addEventListener(EventType::mouseWheel, [this](Event& event) {
         if (mouseWheelEnabled)
-            setScrollV(firstLine - static_cast<MouseEvent&>(event).delta);
+            setScrollV(scrollV() - static_cast<MouseEvent&>(event).delta);
     });
 }
 
@@ -260,6 +260,7 @@ void TextField::layout() const
         for (Piece& piece : line.pieces)
             piece.x += offset;
     }
+    firstLine = std::min(firstLine, maxScrollV());
 }
 
 double TextField::textWidth() const
@@ -278,6 +279,12 @@ int TextField::numLines() const
 {
     layout();
     return static_cast<int>(lines.size());
+}
+
+int TextField::scrollV() const
+{
+    layout();
+    return firstLine;
 }
 
 int TextField::maxScrollV() const

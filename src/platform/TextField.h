@@ -54,8 +54,9 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
-    // The first line shown, from 1.
-    int scrollV() const { return firstLine; }
+    // The first line shown, from 1; never past maxScrollV, even after the
+    // text got shorter or the box taller.
+    int scrollV() const;
     void setScrollV(int line);
     int maxScrollV() const;
 
@@ -97,7 +98,7 @@ private:
     std::uint32_t backgroundRgb = 0xFFFFFF;
     double boxW = 100;
     double boxH = 100;
-    int firstLine = 1;
+    mutable int firstLine = 1; // held within the lines at each layout
 
     mutable bool laidOut = false;
     mutable std::vector<Line> lines;

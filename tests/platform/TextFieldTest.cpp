@@ -145,3 +145,37 @@ TEST_F(TextFieldTest, ScrollingAppendedLinesWithTheWheel)
     stage->wheel(3);
     EXPECT_EQ(panel->scrollV(), panel->maxScrollV() - 3);
 }
+
+TEST_F(TextFieldTest, ShorterTextOrATallerBoxBringsTheScrollBackWithinTheLines)
+{
+    auto panel = std::make_shared<TextField>();
+    panel->defaultTextFormat.size = 15;
+    panel->setWidth(256);
+    panel->setHeight(100);
+    auto scrolledToTheEnd = [&] {
+        panel->setText("");
+        for (int i = 0; i < 20; ++i)
+            panel->appendText("line " + std::to_string(i) + "\n");
+        panel->setScrollV(panel->maxScrollV());
+        ASSERT_GT(panel->scrollV(), 10);
+    };
+    auto inked = [&] {
+        const auto picture = panel->picture();
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x)
+                if (picture->getPixel32(x, y) >> 24)
+                    return true;
+        return false;
+    };
+
+    scrolledToTheEnd();
+    panel->setText("one\ntwo");
+    EXPECT_EQ(panel->scrollV(), 1);
+    EXPECT_EQ(panel->maxScrollV(), 1);
+    EXPECT_TRUE(inked()) << "the short text shows";
+
+    scrolledToTheEnd();
+    panel->setHeight(1000);
+    EXPECT_EQ(panel->scrollV(), 1);
+    EXPECT_TRUE(inked());
+}
