@@ -36,6 +36,13 @@ struct PixelArea {
     int x0, y0, x1, y1;
 };
 
+// Within what one store may hold, so no size can exhaust memory.
+bool storable(int width, int height)
+{
+    return width >= 0 && height >= 0 && width <= maxSide && height <= maxSide &&
+           static_cast<long long>(width) * height <= maxPixels;
+}
+
 PixelArea clipTo(const Rectangle& r, int w, int h)
 {
     const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, w);
@@ -50,8 +57,7 @@ PixelArea clipTo(const Rectangle& r, int w, int h)
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
     : w(width), h(height), hasAlpha(transparent), identity(nextIdentity++)
 {
-    if (width < 0 || height < 0 || width > maxSide || height > maxSide ||
-        static_cast<long long>(width) * height > maxPixels)
+    if (!storable(width, height))
         throw Error("Invalid pixel store size " + std::to_string(width) + " x " + std::to_string(height));
     if (!hasAlpha)
         fillArgb |= 0xFF000000;
@@ -223,21 +229,20 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::filesystem::path& path)
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     if (!loaded)
         return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    // A picture too large for a store is one that does not load.
+    SDL_Surface* argb = storable(loaded->w, loaded->h) ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
+                                                       : nullptr;
     SDL_FreeSurface(loaded);
     if (!argb)
         return nullptr;
-    std::shared_ptr<BitmapData> store;
-    if (argb->w <= maxSide && argb->h <= maxSide) {
-        store = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
-        SDL_LockSurface(argb);
-        std::uint32_t* out = store->mutablePixels();
-        for (int y = 0; y < argb->h; ++y)
-            std::memcpy(out + static_cast<std::size_t>(y) * argb->w,
-                        static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
-                        static_cast<std::size_t>(argb->w) * 4);
-        SDL_UnlockSurface(argb);
-    }
+    auto store = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
+    SDL_LockSurface(argb);
+    std::uint32_t* out = store->mutablePixels();
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(out + static_cast<std::size_t>(y) * argb->w,
+                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
+    SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     return store;
 }

@@ -6,6 +6,9 @@
 #include "platform/Filter.h"
 #include "platform/Sprite.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <memory>
 
 using namespace platform;
@@ -116,4 +119,17 @@ TEST_F(BitmapDataTest, PicturesRoundTripThroughPng)
     EXPECT_EQ(back->getPixel32(0, 0), 0xFF102030u);
     EXPECT_EQ(back->getPixel32(2, 1), 0x80FFFFFFu);
     EXPECT_FALSE(BitmapData::load(root / "none.png"));
+}
+
+TEST_F(BitmapDataTest, APictureWithMorePixelsThanAStoreHoldsDoesNotLoad)
+{
+    // Each side within bounds, the two together beyond what a store holds.
+    SDL_Surface* huge = SDL_CreateRGBSurfaceWithFormat(0, 16384, 4097, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_TRUE(huge);
+    const bool saved = IMG_SavePNG(huge, (root / "huge.png").string().c_str()) == 0;
+    SDL_FreeSurface(huge);
+    ASSERT_TRUE(saved);
+    std::shared_ptr<BitmapData> loaded;
+    EXPECT_NO_THROW(loaded = BitmapData::load(root / "huge.png"));
+    EXPECT_FALSE(loaded);
 }
