@@ -229,10 +229,19 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::filesystem::path& path)
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     if (!loaded)
         return nullptr;
-    // A picture too large for a store is one that does not load.
-    SDL_Surface* argb = storable(loaded->w, loaded->h) ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
-                                                       : nullptr;
+    auto store = fromSurface(loaded);
     SDL_FreeSurface(loaded);
+    return store;
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface)
+{
+    // Checked before converting, so a huge picture costs no second copy.
+    if (!storable(surface->w, surface->h))
+        return nullptr;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb)
         return nullptr;
     auto store = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
@@ -243,7 +252,8 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::filesystem::path& path)
                     static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
                     static_cast<std::size_t>(argb->w) * 4);
     SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    if (argb != surface)
+        SDL_FreeSurface(argb);
     return store;
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace platform {
 
 class DisplayObject;
@@ -63,6 +65,9 @@ public:
     bool savePNG(const std::filesystem::path& path) const;
     // A decoded picture file; none when it is missing or does not decode.
     static std::shared_ptr<BitmapData> load(const std::filesystem::path& path);
+    // A copy of a surface's pixels (the caller keeps the surface); none when
+    // it does not convert or is too large for a store.
+    static std::shared_ptr<BitmapData> fromSurface(SDL_Surface* surface);
 
     // Blends one straight-alpha pixel over another.
     static std::uint32_t blend(std::uint32_t over, std::uint32_t under);

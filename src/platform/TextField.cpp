@@ -327,25 +327,13 @@ std::shared_ptr<const BitmapData> TextField::picture() const
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), color);
             if (!glyphs)
                 continue;
-            SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
-                                    ? glyphs
-                                    : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-            if (argb) {
-                BitmapData run(argb->w, argb->h, true, 0);
-                std::uint32_t* out = run.mutablePixels();
-                SDL_LockSurface(argb);
-                for (int y = 0; y < argb->h; ++y)
-                    std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                        static_cast<std::size_t>(y) * argb->pitch),
-                                argb->w, out + static_cast<std::size_t>(y) * argb->w);
-                SDL_UnlockSurface(argb);
-                const double gx = std::round(piece.x);
-                const double gy = std::round(top + line.ascent - piece.ascent);
-                SoftwarePainter::drawPixels(*drawn, run, Matrix{1, 0, 0, 1, gx, gy}, 1, false, nullptr);
-                if (argb != glyphs)
-                    SDL_FreeSurface(argb);
-            }
+            const auto run = BitmapData::fromSurface(glyphs);
             SDL_FreeSurface(glyphs);
+            if (!run)
+                continue;
+            const double gx = std::round(piece.x);
+            const double gy = std::round(top + line.ascent - piece.ascent);
+            SoftwarePainter::drawPixels(*drawn, *run, Matrix{1, 0, 0, 1, gx, gy}, 1, false, nullptr);
         }
         top += line.height;
     }
