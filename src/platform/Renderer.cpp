@@ -1,6 +1,7 @@
 #include "platform/Renderer.h"
 
 #include "platform/Bitmap.h"
+#include "platform/Diagnostics.h"
 #include "platform/SoftwarePainter.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -10,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iostream>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -83,7 +84,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer)
 Renderer::~Renderer()
 {
     for (auto& [id, texture] : textures)
-        SDL_DestroyTexture(texture.texture);
+        if (texture.texture)
+            SDL_DestroyTexture(texture.texture);
 }
 
 void Renderer::render(const Stage& stage)
@@ -174,11 +176,16 @@ const Renderer::Filtered& Renderer::filteredPicture(const DisplayObject& node)
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<const BitmapData>& pixels)
 {
     Texture& entry = textures[pixels->id()];
-    if (entry.texture && entry.version == pixels->version())
+    // A store's size never changes, so one too large stays so.
+    if (entry.tooLarge || (entry.texture && entry.version == pixels->version()))
         return entry.texture;
     const int w = pixels->width(), h = pixels->height();
     if (maxTexture > 0 && (w > maxTexture || h > maxTexture)) {
-        std::cerr << "A picture of " << w << " x " << h << " is larger than the renderer's textures; not drawn\n";
+        Diagnostics::report("A picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                            " is larger than the renderer's textures (" + std::to_string(maxTexture) +
+                            " pixels a side); not drawn");
+        entry.tooLarge = true;
+        entry.source = pixels;
         return nullptr;
     }
     if (!entry.texture) {
@@ -292,7 +299,8 @@ void Renderer::sweep()
 {
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->second.source.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
             it = textures.erase(it);
         } else {
             ++it;

@@ -35,6 +35,9 @@ public:
 
     std::uint32_t background = 0x000000;
     std::size_t textureCount() const { return textures.size(); }
+    // The largest texture side, as the renderer reports it (0: no limit);
+    // lower for a test to stand for a device with smaller textures.
+    void setTextureLimit(int side) { maxTexture = side; }
 
     // Draws a pixel store through a transform: what the display list does
     // for each picture, open to measurements of the drawing itself.
@@ -46,6 +49,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::weak_ptr<const BitmapData> source;
+        bool tooLarge = false; // reported once, never tried again
     };
     struct Filtered {
         std::weak_ptr<const DisplayObject> node;

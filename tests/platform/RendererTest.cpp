@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "platform/Bitmap.h"
+#include "platform/Diagnostics.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/Stage.h"
 
@@ -91,4 +92,23 @@ TEST_F(RendererTest, TopCentreAlignmentCentresTheDesignWidthInTheWindow)
     const auto frame = big.render(*wide);
     EXPECT_EQ(red(frame->getPixel32(450, 5)), 255u);
     EXPECT_EQ(red(frame->getPixel32(5, 5)), 0u);
+}
+
+TEST_F(RendererTest, APictureLargerThanTheTexturesIsReportedOnceAndNotTriedAgain)
+{
+    screen.renderer().setTextureLimit(16);
+    auto big = std::make_shared<BitmapData>(20, 10, true, 0xFFFF0000);
+    stage->addChild(std::make_shared<Bitmap>(big));
+    auto small = stage->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(16, 16, true, 0xFF00FF00)));
+    small->x = 40;
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto drawn = screen.render(*stage);
+        EXPECT_EQ(drawn->getPixel32(5, 5), 0xFF000000u) << "not drawn";
+        EXPECT_EQ(drawn->getPixel32(45, 5), 0xFF00FF00u) << "a picture within the limit is drawn";
+    }
+    big->mutablePixels()[0] = 0xFF0000FF;
+    screen.render(*stage);
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              std::vector<std::string>{
+                  "A picture of 20 x 10 is larger than the renderer's textures (16 pixels a side); not drawn"});
 }
