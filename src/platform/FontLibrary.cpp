@@ -1,6 +1,7 @@
 #include "platform/FontLibrary.h"
 
 #include "platform/Assets.h"
+#include "platform/Diagnostics.h"
 #include "platform/Error.h"
 #include "platform/Json.h"
 #include "platform/SdlLibrary.h"
@@ -8,7 +9,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 #include <vector>
@@ -58,7 +58,33 @@ TTF_Font* openFace(const std::filesystem::path& file, int size)
 void reportOnce(const std::string& line)
 {
     if (registry().reported.insert(line).second)
-        std::cerr << line << '\n';
+        Diagnostics::report(line);
+}
+
+std::vector<Face> readFaces(const std::filesystem::path& root)
+{
+    std::vector<Face> faces;
+    const auto text = Assets::readText(FontLibrary::aliasTable);
+    if (!text) {
+        reportOnce(std::string("No font alias table ") + FontLibrary::aliasTable + " in " + root.string());
+        return faces;
+    }
+    const Json aliases = parseJson(*text, FontLibrary::aliasTable);
+    for (const auto& [id, file] : aliases.items()) {
+        if (!file.is_string())
+            throw Error(std::string("Font file of '") + id + "' is not a text in " + FontLibrary::aliasTable);
+        Face face{id, Assets::pathOf(file.get<std::string>()), {}, false};
+        if (TTF_Font* probe = openFace(face.file, 12)) {
+            const char* family = TTF_FontFaceFamilyName(probe);
+            const char* style = TTF_FontFaceStyleName(probe);
+            face.family = family ? family : "";
+            face.bold = style && std::string(style).find("Bold") != std::string::npos;
+        } else {
+            reportOnce("Font '" + id + "' of " + FontLibrary::aliasTable + " does not open: " + face.file.string());
+        }
+        faces.push_back(std::move(face));
+    }
+    return faces;
 }
 
 const Table& currentTable()
@@ -68,24 +94,11 @@ const Table& currentTable()
     if (auto it = tables.find(root); it != tables.end())
         return it->second;
     Table table{root, {}};
-    if (const auto text = Assets::readText(FontLibrary::aliasTable)) {
-        const Json aliases = parseJson(*text, FontLibrary::aliasTable);
-        for (const auto& [id, file] : aliases.items()) {
-            if (!file.is_string())
-                throw Error(std::string("Font file of '") + id + "' is not a text in " + FontLibrary::aliasTable);
-            Face face{id, Assets::pathOf(file.get<std::string>()), {}, false};
-            if (TTF_Font* probe = openFace(face.file, 12)) {
-                const char* family = TTF_FontFaceFamilyName(probe);
-                const char* style = TTF_FontFaceStyleName(probe);
-                face.family = family ? family : "";
-                face.bold = style && std::string(style).find("Bold") != std::string::npos;
-            } else {
-                reportOnce("Font '" + id + "' of " + FontLibrary::aliasTable + " does not open: " + face.file.string());
-            }
-            table.faces.push_back(std::move(face));
-        }
-    } else {
-        reportOnce(std::string("No font alias table ") + FontLibrary::aliasTable + " in " + root.string());
+    try {
+        table.faces = readFaces(root);
+    } catch (const Error& error) {
+        // Kept as a table without faces, so no later layout reads it again.
+        Diagnostics::reportError(error);
     }
     return tables.emplace(root, std::move(table)).first->second;
 }
