@@ -56,6 +56,13 @@ void signature(const DisplayObject& node, bool isRoot, std::uint64_t& h)
     }
 }
 
+// Source-over for colour already multiplied by its alpha.
+SDL_BlendMode premultipliedBlend()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 SDL_FRect toSdl(const Rectangle& r)
 {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width), static_cast<float>(r.height)};
@@ -71,11 +78,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer)
         // Premultiplied blending needs a custom blend mode, which the
         // software renderer refuses; probe it once on a tiny texture.
         if (SDL_Texture* probe = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
-            const SDL_BlendMode mode =
-                SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-            premultiply = SDL_SetTextureBlendMode(probe, mode) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+            premultiply =
+                SDL_SetTextureBlendMode(probe, premultipliedBlend()) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
             SDL_DestroyTexture(probe);
         }
     }
@@ -192,13 +196,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const BitmapData>& pixel
         entry.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!entry.texture)
             return nullptr;
-        if (premultiply)
-            SDL_SetTextureBlendMode(entry.texture, SDL_ComposeCustomBlendMode(
-                                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-        else
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(entry.texture, premultiply ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
     }
     if (premultiply) {
         std::vector<std::uint32_t> converted(pixels->pixels(), pixels->pixels() + static_cast<std::size_t>(w) * h);
