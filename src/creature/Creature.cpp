@@ -8,6 +8,7 @@
 #include "pim/Assert.h"
 #include "pim/Rndm.h"
 #include "pim/Utils.h"
+#include "platform/Characters.h"
 #include "platform/Diagnostics.h"
 #include "platform/NumberText.h"
 #include "ui/Snipe.h"
@@ -103,14 +104,6 @@ std::size_t leadingDigits(const std::string& text, std::size_t from)
     while (end < text.size() && isDigit(text[end]))
         ++end;
     return end - from;
-}
-
-std::string lowerCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 } // namespace
@@ -214,7 +207,7 @@ std::string Creature::statsText() const
 {
     std::vector<std::pair<std::string, double>> rows(properties.begin(), properties.end());
     std::stable_sort(rows.begin(), rows.end(),
-        [](const auto& a, const auto& b) { return lowerCase(a.first) < lowerCase(b.first); });
+        [](const auto& a, const auto& b) { return platform::lowerCase(a.first) < platform::lowerCase(b.first); });
     std::string text;
     for (const auto& [name, value] : rows)
         text += name + ": " + platform::numberToText(value) + "\n";

@@ -4,21 +4,17 @@
 #include "pim/Manifest.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
+#include "platform/Characters.h"
 #include "platform/PictureCache.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace pim {
 
 namespace {
 
-bool endsWith(const std::string& id, const std::string& ending)
-{
-    return id.size() >= ending.size() &&
-           std::equal(ending.begin(), ending.end(), id.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char wanted, char c) { return wanted == std::tolower(static_cast<unsigned char>(c)); });
-}
+// File name endings in any case.
+bool endsWith(const std::string& id, std::string_view ending) { return platform::lowerCase(id).ends_with(ending); }
 
 bool isPicture(const std::string& id) { return endsWith(id, ".png") || endsWith(id, ".jpg"); }
 

@@ -1,8 +1,8 @@
 #include "pim/Rndm.h"
 
+#include "platform/Characters.h"
 #include "platform/EventLoop.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace pim {
@@ -54,17 +54,12 @@ std::string Rndm::generateWord(int length) { return generateWordFromTwoSets(leng
 
 std::string Rndm::generatePassword(int length, int mode)
 {
-    auto upper = [](std::string text) {
-        for (char& c : text)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return text;
-    };
     std::string first = allVowels;
     std::string second = allConsonants;
     switch (mode) {
     case 1:
-        first += upper(allVowels);
-        second += upper(allConsonants);
+        first += platform::upperCase(allVowels);
+        second += platform::upperCase(allConsonants);
         break;
     case 2:
         first += floats;

@@ -1,5 +1,6 @@
 #include "platform/HtmlText.h"
 
+#include "platform/Characters.h"
 #include "platform/NumberText.h"
 
 #include <cctype>
@@ -10,13 +11,6 @@
 namespace platform {
 
 namespace {
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 struct Tag {
     std::string name;
@@ -41,7 +35,7 @@ Tag readTag(const std::string& body)
     const std::size_t nameStart = i;
     while (i < body.size() && std::isalnum(static_cast<unsigned char>(body[i])))
         ++i;
-    tag.name = lower(body.substr(nameStart, i - nameStart));
+    tag.name = lowerCase(body.substr(nameStart, i - nameStart));
     for (;;) {
         skipBlanks();
         const std::size_t keyStart = i;
@@ -49,7 +43,7 @@ Tag readTag(const std::string& body)
             ++i;
         if (i == keyStart)
             break;
-        const std::string key = lower(body.substr(keyStart, i - keyStart));
+        const std::string key = lowerCase(body.substr(keyStart, i - keyStart));
         skipBlanks();
         std::string value;
         if (i < body.size() && body[i] == '=') {

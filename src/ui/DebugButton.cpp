@@ -1,9 +1,9 @@
 #include "ui/DebugButton.h"
 
 #include "pim/Assert.h"
+#include "platform/Characters.h"
 #include "platform/NumberText.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -26,8 +26,6 @@ std::optional<std::int32_t> onlyCharacter(const std::string& text)
 }
 
 bool isWhole(double number) { return std::isfinite(number) && std::trunc(number) == number; }
-
-std::int32_t upper(std::int32_t code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
 
 } // namespace
 
@@ -87,7 +85,7 @@ void DebugButton::setKey(const platform::Json& key)
 
 bool DebugButton::testKey(std::int32_t code, bool exact)
 {
-    const bool match = exact ? code == keyCode : upper(code) == upper(keyCode);
+    const bool match = exact ? code == keyCode : platform::upperAscii(code) == platform::upperAscii(keyCode);
     if (match)
         clicked();
     return match;

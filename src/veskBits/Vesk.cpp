@@ -2,6 +2,7 @@
 
 #include "pim/Assert.h"
 #include "pim/TextLines.h"
+#include "platform/Characters.h"
 #include "veskBits/VeskDialogue.h"
 #include "veskBits/VeskManifest.h"
 
@@ -11,15 +12,6 @@
 namespace {
 
 const std::string listPath = "content/index.vix";
-
-std::string upperCase(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 // Raises through Assert (an empty message gives its default), marked with where.
 [[noreturn]] void raiseAt(std::string where, const std::string& message = "")
@@ -116,10 +108,10 @@ void Vesk::parse()
                     raiseAt(whereIs(static_cast<int>(file), lineInFile),
                             "Cannot use periods in label names. It auto-scopes, dummy");
                 std::string fullName = open.empty() ? std::string(name) : open.back().fullName + "." + std::string(name);
-                std::string key = upperCase(fullName);
+                std::string key = platform::upperCase(fullName);
                 if (!labelIndex.try_emplace(key, stored).second)
                     raiseAt(whereIs(static_cast<int>(file), lineInFile), "Duplicate label, error: " + key);
-                scopedIndex.try_emplace(key.substr(0, key.find('.')) + "." + upperCase(name), stored);
+                scopedIndex.try_emplace(key.substr(0, key.find('.')) + "." + platform::upperCase(name), stored);
                 if (labels.empty())
                     firstLabel = fullName;
                 labels.push_back({stored, std::move(key), 0});
@@ -183,11 +175,11 @@ void Vesk::findBlockEnds()
 int Vesk::findLabel(const std::optional<std::string>& label, const std::optional<std::string>& scope) const
 {
     pim::Assert::isTrue(ready, "The scripts are not loaded yet");
-    const std::string wanted = upperCase(label ? *label : firstLabel);
+    const std::string wanted = platform::upperCase(label ? *label : firstLabel);
     if (auto found = labelIndex.find(wanted); found != labelIndex.end())
         return found->second;
     if (scope) {
-        const std::string top = upperCase(std::string_view(*scope).substr(0, scope->find('.')));
+        const std::string top = platform::upperCase(std::string_view(*scope).substr(0, scope->find('.')));
         if (auto found = scopedIndex.find(top + "." + wanted); found != scopedIndex.end())
             return found->second;
         pim::Assert::noRun("Label not found: " + wanted +

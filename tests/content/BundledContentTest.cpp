@@ -9,6 +9,7 @@
 #include "inventory/Item.h"
 #include "pim/Rndm.h"
 #include "platform/Assets.h"
+#include "platform/Characters.h"
 #include "platform/Error.h"
 #include "platform/Json.h"
 #include "ui/HUD.h"
@@ -18,7 +19,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,18 +45,6 @@ std::string readFile(const fs::path& path)
 }
 
 platform::Json readJson(const std::string& id) { return platform::parseJson(readFile(bundled / id), id); }
-
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Every match of the first group of a pattern in a text.
 std::vector<std::string> matches(const std::string& text, const std::regex& pattern)
@@ -332,7 +320,7 @@ TEST_F(BundledContentTest, EveryLabelTheGameOpensExists)
             labels.push_back(event["vesk"]);
 
     for (const auto& label : labels) {
-        EXPECT_TRUE(vesk().labelIndex.contains(upper(label))) << label;
+        EXPECT_TRUE(vesk().labelIndex.contains(platform::upperCase(label))) << label;
         newGame();
         EXPECT_NO_THROW(vesk().getFromLabel(label)) << label;
     }
@@ -400,7 +388,7 @@ TEST_F(BundledContentTest, EveryPictureAndSoundExists)
         ids.insert(std::string("img/itemUsage/") + stat + " negative.png");
     }
     for (const auto& stat : config["CoinLabels"])
-        ids.insert("img/ui/coin UI/" + lower(stat.get<std::string>()) + ".png");
+        ids.insert("img/ui/coin UI/" + platform::lowerCase(stat.get<std::string>()) + ".png");
     for (const auto& [name, scene] : scenes.items()) {
         ids.insert("img/backdrops/" + name + "/backdrop.jpg");
         for (const auto& overlay : scene.value("backgroundOverlays", platform::Json::array()))

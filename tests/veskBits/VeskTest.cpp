@@ -1,6 +1,7 @@
 #include "veskBits/VeskFixture.h"
 #include "veskBits/VeskManifest.h"
 
+#include "platform/Characters.h"
 #include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
 
@@ -13,13 +14,6 @@ using ::testing::UnorderedElementsAre;
 namespace {
 
 using VeskTest = VeskFixture;
-
-std::string upperCase(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 TEST_F(VeskTest, ListLinesAreTrimmedAndCommentsAndEmptyLinesSkipped)
 {
@@ -293,7 +287,7 @@ TEST_F(VeskTest, BlockEnds)
     for (const char* label : {"Top", "Far", "Farther"}) {
         const auto error = raised([&] { Game::vesk->getFromLabel(label); });
         EXPECT_EQ(error.message, "Nextline was same tabstop, but not a {Label} or an [If]. UNPOSSIBLE. Occured after "
-                                 "label " + upperCase(label) + " this text: Plain.");
+                                 "label " + platform::upperCase(label) + " this text: Plain.");
         EXPECT_EQ(error.where, "content/Test.vesk:12");
     }
 }
