@@ -1,5 +1,7 @@
 #include "pim/BitmapTextAnimated.h"
 
+#include "platform/Characters.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,22 +14,13 @@ namespace {
 std::string revealedPrefix(const std::string& text, std::size_t chars)
 {
     std::size_t bytes = 0;
-    for (std::size_t n = 0; n < chars && bytes < text.size(); ++n) {
-        ++bytes;
-        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-            ++bytes;
-    }
+    for (std::size_t n = 0; n < chars && bytes < text.size(); ++n)
+        bytes += platform::utf8Length(text, bytes);
     std::string prefix = text.substr(0, bytes);
     const auto open = prefix.rfind('<');
     if (open != std::string::npos && prefix.find('>', open) == std::string::npos)
         prefix.erase(open);
     return prefix;
-}
-
-std::size_t countChars(const std::string& text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace
@@ -62,7 +55,7 @@ void BitmapTextAnimated::actuallyBegin()
 
 void BitmapTextAnimated::timerTick()
 {
-    if (shownChars >= countChars(targetText)) {
+    if (shownChars >= platform::utf8Count(targetText)) {
         timer.reset(); // a timer may go inside its own tick
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/TextField.h"
 
+#include "platform/Characters.h"
 #include "platform/FontLibrary.h"
 #include "platform/SoftwarePainter.h"
 
@@ -27,14 +28,6 @@ double measure(TTF_Font* font, const std::string& text)
 TTF_Font* fontOf(const TextFormat& format)
 {
     return FontLibrary::face(format.font, format.bold, static_cast<int>(std::lround(format.size)));
-}
-
-// Length in bytes of the UTF-8 character starting at text[i].
-std::size_t charLength(const std::string& text, std::size_t i)
-{
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    return std::min(n, text.size() - i);
 }
 
 // A word or a stretch of blanks of one run.
@@ -163,7 +156,7 @@ void TextField::layout() const
                 TTF_Font* font = fontOf(runs[atom.run].format);
                 std::string part;
                 for (std::size_t i = 0; i < atom.text.size();) {
-                    const std::size_t n = charLength(atom.text, i);
+                    const std::size_t n = utf8Length(atom.text, i);
                     const std::string next = part + atom.text.substr(i, n);
                     if (!part.empty() && measure(font, next) > available) {
                         rows.back().push_back({part, atom.run, false, measure(font, part)});
@@ -233,7 +226,7 @@ void TextField::layout() const
             const bool blank = t[i] == ' ' || t[i] == '\t';
             std::size_t j = i;
             while (j < t.size() && (t[j] == ' ' || t[j] == '\t') == blank)
-                j += charLength(t, j);
+                j += utf8Length(t, j);
             const std::string piece = t.substr(i, j - i);
             // Neighbouring atoms of one run are measured together, so their
             // kerning holds; the greedy fill only needs each one's share.

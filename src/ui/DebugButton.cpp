@@ -11,18 +11,11 @@ namespace {
 // The code of a text's only character; none unless it holds exactly one.
 std::optional<std::int32_t> onlyCharacter(const std::string& text)
 {
-    if (text.empty())
+    if (text.empty() || platform::utf8Length(text, 0) != text.size())
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || text.size() != length)
-        return std::nullopt;
-    if (length == 1)
-        return lead;
-    std::int32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return code;
+    if (const std::int32_t code = platform::utf8Code(text, 0); code >= 0)
+        return code;
+    return std::nullopt;
 }
 
 bool isWhole(double number) { return std::isfinite(number) && std::trunc(number) == number; }
