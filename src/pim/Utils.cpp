@@ -1,6 +1,7 @@
 #include "pim/Utils.h"
 
 #include "pim/Assert.h"
+#include "pim/TextLines.h"
 #include "platform/NumberText.h"
 #include "platform/PictureCache.h"
 
@@ -102,12 +103,9 @@ double asNumber(const platform::Json& value)
     if (value.is_number())
         return value.get<double>();
     if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        const auto first = text.find_first_not_of(" \t\r\n");
-        if (first == std::string::npos)
+        const std::string trimmed(TextLines::trim(value.get_ref<const std::string&>()));
+        if (trimmed.empty())
             return 0;
-        const auto last = text.find_last_not_of(" \t\r\n");
-        const std::string trimmed = text.substr(first, last - first + 1);
         char* end = nullptr;
         const double number = std::strtod(trimmed.c_str(), &end);
         return end == trimmed.c_str() + trimmed.size() ? number : std::numeric_limits<double>::quiet_NaN();
