@@ -10,11 +10,14 @@
 //                  (milliseconds of the system's steady clock) and the peak
 //                  memory, then exits
 #include "CustomPreloader.h"
+#include "Logodrawing.h"
 #include "Main.h"
+#include "metaGame/LoadingScreen.h"
 #include "platform/Application.h"
 #include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
 #include "platform/HeadlessScreen.h"
+#include "platform/PictureCache.h"
 #include "platform/Stage.h"
 #include "platform/Window.h"
 
@@ -128,6 +131,9 @@ void tearDown(platform::Stage& stage)
 int run(const Options& options)
 {
     platform::EventLoop::instance().useRealClock();
+    // The first two screens' pictures decode while the window opens.
+    platform::PictureCache::decodeAhead(
+        {Logodrawing::picture, LoadingScreen::backdropPicture, LoadingScreen::barPicture});
     StartUpWatch watch(options);
     std::shared_ptr<CustomPreloader> preloader;
     if (options.headless) {

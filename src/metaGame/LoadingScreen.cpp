@@ -3,13 +3,13 @@
 #include "Config.h"
 #include "Main.h"
 
-LoadingScreen::LoadingScreen() : CachedSprite("img/metaScreens/loading/loading screen.png")
+LoadingScreen::LoadingScreen() : CachedSprite(backdropPicture)
 {
     clip->scaleX += Config::BackdropZoomFactor;
     clip->scaleY += Config::BackdropZoomFactor;
     clip->x = Main::dimensions.x / 2 - clip->width() / 2;
 
-    bar = addChild(std::make_shared<pim::CachedSprite>("img/metaScreens/loading/bar.png"));
+    bar = addChild(std::make_shared<pim::CachedSprite>(barPicture));
     bar->set_centerLocation({Main::dimensions.x / 2, Main::dimensions.y / 2});
 
     tf = addChild(std::make_shared<platform::TextField>());

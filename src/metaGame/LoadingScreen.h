@@ -14,6 +14,9 @@ class LoadingScreen : public pim::CachedSprite {
 public:
     LoadingScreen();
 
+    static inline const std::string backdropPicture = "img/metaScreens/loading/loading screen.png";
+    static inline const std::string barPicture = "img/metaScreens/loading/bar.png";
+
     // Shows the caption (none keeps the current one), centred on the design
     // width, and the bar from its left edge to the fraction (0 to 1) of its width.
     void update(const std::optional<std::string>& caption, double fraction);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,9 @@ public:
     // None when the id names no picture that decodes.
     static std::shared_ptr<const BitmapData> get(const std::string& id);
     static bool has(const std::string& id);
+    // Starts decoding the files of these pictures on threads of their own,
+    // so that a later get() waits only for what is left of the work.
+    static void decodeAhead(const std::vector<std::string>& ids);
 };
 
 } // namespace platform
