@@ -41,7 +41,7 @@ std::filesystem::path SaveFile::keepCopy() const
         if (!std::filesystem::exists(copy))
             break;
     }
-    platform::Storage::writeAtomically(copy, platform::Storage::read(file).value_or(""));
+    platform::Storage::writeAtomically(copy, data.value_or(""));
     return copy;
 }
 

@@ -19,8 +19,9 @@ public:
     void load(const std::function<void(bool found)>& callback);
     void close();
 
-    // Copies the file's current bytes to a new name beside it
-    // ("<name>.corrupt-<n>", never over an older copy) and returns that path.
+    // Copies the file's bytes, as `data` holds them since the last load or
+    // save, to a new name beside it ("<name>.corrupt-<n>", never over an
+    // older copy) and returns that path.
     std::filesystem::path keepCopy() const;
 
     std::optional<std::filesystem::path> fileReference;
