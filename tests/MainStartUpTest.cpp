@@ -259,6 +259,20 @@ TEST_F(MainStartUpTest, F11SwitchesBetweenFullScreenAndAWindowAtAnyTime)
     EXPECT_EQ(stage->displayState(), platform::DisplayState::fullScreenInteractive);
 }
 
+TEST_F(MainStartUpTest, SavingTheWindowRefitsAndStoresWhetherItIsFullScreen)
+{
+    Main& shell = start();
+    advance(2);
+    stage->setDisplayState(platform::DisplayState::normal);
+    stage->resize(1920, 1080);
+    shell.saveResize();
+    EXPECT_DOUBLE_EQ(shell.scaleX, 1.40625);
+    EXPECT_EQ(readStored("tavSettings.txt").back(), '0');
+    stage->setDisplayState(platform::DisplayState::fullScreenInteractive);
+    shell.saveResize();
+    EXPECT_EQ(readStored("tavSettings.txt").back(), '1');
+}
+
 TEST_F(MainStartUpTest, FocusLossDropsTheFrameRateUntilFocusReturnsAndTheShellGoesQuietWhenGone)
 {
     auto& loop = platform::EventLoop::instance();
