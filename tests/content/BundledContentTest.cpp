@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <regex>
@@ -36,15 +35,10 @@ namespace fs = std::filesystem;
 
 const fs::path bundled = HATCHLING_BUNDLED_ASSETS;
 
-std::string readFile(const fs::path& path)
+platform::Json readJson(const std::string& id)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return platform::parseJson(platform::readFile(bundled / id).value_or(""), id);
 }
-
-platform::Json readJson(const std::string& id) { return platform::parseJson(readFile(bundled / id), id); }
 
 // Every match of the first group of a pattern in a text.
 std::vector<std::string> matches(const std::string& text, const std::regex& pattern)
@@ -59,7 +53,7 @@ std::vector<std::string> matches(const std::string& text, const std::regex& patt
 std::vector<std::string> scriptNames()
 {
     std::vector<std::string> names;
-    std::istringstream list(readFile(bundled / "content/index.vix"));
+    std::istringstream list(platform::readFile(bundled / "content/index.vix").value_or(""));
     for (std::string line; std::getline(list, line);) {
         line.erase(0, line.find_first_not_of(" \t\r"));
         line.erase(line.find_last_not_of(" \t\r") + 1);
@@ -283,7 +277,7 @@ TEST_F(BundledContentTest, ScriptFilesUseCrLfAndTabs)
     ASSERT_FALSE(files.empty());
     files.push_back("index.vix");
     for (const auto& name : files) {
-        const std::string text = readFile(bundled / "content" / name);
+        const std::string text = platform::readFile(bundled / "content" / name).value_or("");
         ASSERT_FALSE(text.empty()) << name;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == '\n') {

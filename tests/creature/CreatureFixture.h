@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ErrorOf.h"
 #include "support/GameTest.h"
 
 #include "Game.h"
@@ -7,7 +8,6 @@
 #include "creature/Creature.h"
 #include "platform/Json.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,17 +34,6 @@ protected:
         Game::monster = std::make_shared<Creature>();
         Game::monster->logField.clear();
         return *Game::monster;
-    }
-
-    // The message of the error the action raised, or "" when it raised none.
-    static std::string errorOf(const std::function<void()>& action)
-    {
-        try {
-            action();
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "";
     }
 
     static inline const std::string defaultAssertion = "[Assertion failed] - this expression must be true";

@@ -1,3 +1,5 @@
+#include "support/ErrorOf.h"
+
 #include "pim/Assert.h"
 #include "pim/GenericProperties.h"
 
@@ -5,28 +7,14 @@
 
 using pim::Assert;
 
-namespace {
-
-std::string messageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "(nothing raised)";
-}
-
-} // namespace
-
 TEST(AssertTest, RaisesTheMessageOrTheDefault)
 {
     const std::string fallback = "[Assertion failed] - this expression must be true";
-    EXPECT_EQ(messageOf([] { Assert::isTrue(false); }), fallback);
-    EXPECT_EQ(messageOf([] { Assert::isTrue(false, ""); }), fallback);
-    EXPECT_EQ(messageOf([] { Assert::isTrue(false, "Label not found"); }), "Label not found");
-    EXPECT_EQ(messageOf([] { Assert::noRun("never here"); }), "never here");
-    EXPECT_EQ(messageOf([] { Assert::noRun(); }), fallback);
+    EXPECT_EQ(errorOf([] { Assert::isTrue(false); }), fallback);
+    EXPECT_EQ(errorOf([] { Assert::isTrue(false, ""); }), fallback);
+    EXPECT_EQ(errorOf([] { Assert::isTrue(false, "Label not found"); }), "Label not found");
+    EXPECT_EQ(errorOf([] { Assert::noRun("never here"); }), "never here");
+    EXPECT_EQ(errorOf([] { Assert::noRun(); }), fallback);
     EXPECT_NO_THROW(Assert::isTrue(true, "whatever"));
 }
 

@@ -22,7 +22,6 @@
 #include "platform/Storage.h"
 
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -133,10 +132,7 @@ void GameTest::writeStored(const std::string& name, const std::string& text) { w
 
 std::string GameTest::readStored(const std::string& name) const
 {
-    std::ifstream in(storage / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return platform::readFile(storage / name).value_or("");
 }
 
 void GameTest::advance(double ms) { platform::EventLoop::instance().advance(ms); }

@@ -1,3 +1,4 @@
+#include "support/ErrorOf.h"
 #include "support/GameTest.h"
 
 #include "platform/Assets.h"
@@ -11,20 +12,6 @@
 #include <vector>
 
 using platform::Rectangle;
-
-namespace {
-
-std::string errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
-
-} // namespace
 
 class DebugButtonTest : public GameTest {
 protected:
@@ -55,8 +42,8 @@ TEST_F(DebugButtonTest, HotkeysMatchTheirCharacterInEitherCaseUnlessExact)
         {nullptr, 0, false, true}, // never set: keyCode 0 matches 0
         {65, 'a', false, true},    {"1", '1', false, true}, {"1", '2', false, false},
         // Whole numbers beyond 32 bits wrap as they do in scripts.
-        {4294967361.0, 'a', false, true}, {std::uint64_t{4294967361}, 'A', true, true}, {-4294967231.0, 'A', true, true},
-        {1e10, 1410065408, true, true},
+        {4294967361.0, 'a', false, true}, {std::uint64_t{4294967361}, 'A', true, true},
+        {-4294967231.0, 'A', true, true}, {1e10, 1410065408, true, true},
     };
     for (const auto& c : cases) {
         auto b = button();
