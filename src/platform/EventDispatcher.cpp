@@ -1,7 +1,5 @@
 #include "platform/EventDispatcher.h"
 
-#include <algorithm>
-
 namespace platform {
 
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener)
@@ -21,26 +19,11 @@ void EventDispatcher::removeEventListener(ListenerId id)
     });
 }
 
-void EventDispatcher::removeEventListeners(const std::string& type)
-{
-    std::erase_if(entries, [&](const std::shared_ptr<Entry>& e) {
-        if (e->type != type)
-            return false;
-        e->removed = true;
-        return true;
-    });
-}
-
 void EventDispatcher::removeAllEventListeners()
 {
     for (auto& e : entries)
         e->removed = true;
     entries.clear();
-}
-
-bool EventDispatcher::hasEventListener(const std::string& type) const
-{
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e->type == type; });
 }
 
 void EventDispatcher::dispatchEvent(Event& event)

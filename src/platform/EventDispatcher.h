@@ -25,9 +25,7 @@ public:
 
     ListenerId addEventListener(const std::string& type, Listener listener);
     void removeEventListener(ListenerId id);
-    void removeEventListeners(const std::string& type);
     void removeAllEventListeners();
-    bool hasEventListener(const std::string& type) const;
 
     // Sends the event to this object and, when it bubbles, to each object
     // further up. The path is fixed when the dispatch starts; a listener

@@ -27,17 +27,6 @@ struct Rectangle {
     bool isEmpty() const { return !(width > 0 && height > 0); }
     bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 
-    // The smallest rectangle holding both; an empty one adds nothing.
-    Rectangle united(const Rectangle& other) const
-    {
-        if (other.isEmpty())
-            return *this;
-        if (isEmpty())
-            return other;
-        const double l = std::min(x, other.x), t = std::min(y, other.y);
-        return {l, t, std::max(right(), other.right()) - l, std::max(bottom(), other.bottom()) - t};
-    }
-
     Rectangle intersection(const Rectangle& other) const
     {
         const double l = std::max(x, other.x), t = std::max(y, other.y);

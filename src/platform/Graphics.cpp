@@ -41,8 +41,6 @@ void Graphics::beginFill(std::uint32_t rgb, double alpha)
     fillAlpha = alpha;
 }
 
-void Graphics::endFill() { filling = false; }
-
 void Graphics::lineStyle() { lining = false; }
 
 void Graphics::lineStyle(double width, std::uint32_t rgb, double alpha)

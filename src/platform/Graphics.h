@@ -36,7 +36,6 @@ public:
 
     void clear();
     void beginFill(std::uint32_t rgb, double alpha = 1);
-    void endFill();
     // No line for the shapes drawn after it.
     void lineStyle();
     // A line centred on the border of the shapes drawn after it.

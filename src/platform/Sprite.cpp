@@ -108,14 +108,6 @@ void Sprite::setChildIndex(const DisplayObject* child, std::size_t index)
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
 }
 
-std::shared_ptr<DisplayObject> Sprite::getChildByName(const std::string& wanted) const
-{
-    for (const auto& child : children_)
-        if (child->name == wanted)
-            return child;
-    return nullptr;
-}
-
 bool Sprite::contains(const DisplayObject* object) const
 {
     for (const DisplayObject* node = object; node; node = node->parentPtr)

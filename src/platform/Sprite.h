@@ -46,7 +46,6 @@ public:
     // -1 when the object is no child of this sprite.
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayObject* child, std::size_t index);
-    std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
     // True for this sprite itself and every object below it.
     bool contains(const DisplayObject* object) const;
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }

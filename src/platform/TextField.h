@@ -33,7 +33,6 @@ public:
     // The box sizes itself to the text, keeping the left edge, the centre or
     // the right edge; with wrapping only the height follows.
     void setAutoSize(AutoSize mode);
-    AutoSize autoSize() const { return sizing; }
     // Lines wrap at the box's width (less the gutters).
     void setWordWrap(bool wrap);
     bool wordWrap() const { return wrapping; }

@@ -18,7 +18,6 @@ public:
     Timer& operator=(const Timer&) = delete;
     ~Timer() { stop(); }
 
-    void setOnTick(std::function<void()> onTick) { tick = std::move(onTick); }
     void start();
     void stop();
     bool running() const { return id != 0 && EventLoop::instance().isPending(id); }

@@ -76,7 +76,6 @@ public:
     static bool isTweening(const DisplayObject* target);
 
     static void setDefaultEase(Ease curve) { defaultCurve = curve; }
-    static Ease defaultEase() { return defaultCurve; }
 
 private:
     friend class Tween;
