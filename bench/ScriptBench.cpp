@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "RemoteSaveData.h"
 #include "creature/Creature.h"
+#include "pim/TextLines.h"
 #include "platform/Assets.h"
 #include "platform/EventLoop.h"
 #include "platform/Storage.h"
@@ -15,14 +16,22 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// Made on first use, removed when the run ends.
+std::filesystem::path benchFolderPath()
+{
+    return std::filesystem::temp_directory_path() / ("hatchling-bench-" + std::to_string(::getpid()));
+}
 
 std::filesystem::path benchFolder()
 {
     static const auto folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("hatchling-bench-" + std::to_string(::getpid()));
+        auto path = benchFolderPath();
         std::filesystem::create_directories(path / "assets" / "content");
         std::filesystem::create_directories(path / "app");
         std::filesystem::create_directories(path / "storage");
@@ -87,10 +96,7 @@ void BM_PlainSplit(benchmark::State& state)
     for (auto _ : state) {
         const auto text = platform::Assets::readText("content/Bench.vesk");
         std::vector<std::string> lines;
-        std::size_t start = 0;
-        for (std::size_t end; (end = text->find("\r\n", start)) != std::string::npos; start = end + 2)
-            lines.emplace_back(*text, start, end - start);
-        lines.emplace_back(*text, start);
+        pim::TextLines::splitLines(*text, lines);
         benchmark::DoNotOptimize(lines.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
@@ -178,4 +184,14 @@ BENCHMARK(BM_WriteProgressFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code error;
+    std::filesystem::remove_all(benchFolderPath(), error);
+    return 0;
+}
