@@ -312,8 +312,7 @@ void WSprite::kill()
     if (shakeFrame)
         platform::EventLoop::instance().offFrame(shakeFrame);
     shakeFrame = 0;
-    while (numChildren() > 0)
-        removeChildAt(0);
+    removeChildren();
     unMouseListen();
     if (boundingBoxData) {
         if (auto holder = boundingBoxData->parent())
