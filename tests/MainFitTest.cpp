@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "metaGame/TitleScreen.h"
 #include "platform/FakeAudio.h"
+#include "platform/HeadlessScreen.h"
 #include "platform/Stage.h"
 
 #include <memory>
@@ -33,7 +34,10 @@ protected:
         GameTest::SetUp();
         writeAsset("config/config.json", "{}");
         writeAsset("config/badges.json", "{}");
-        std::filesystem::copy(std::filesystem::path(HATCHLING_BUNDLED_ASSETS) / "fonts", assets / "fonts");
+        const std::filesystem::path bundled = HATCHLING_BUNDLED_ASSETS;
+        std::filesystem::copy(bundled / "fonts", assets / "fonts");
+        std::filesystem::create_directories(assets / "img/metaScreens");
+        std::filesystem::copy(bundled / "img/metaScreens/loading", assets / "img/metaScreens/loading");
     }
 
     void TearDown() override
@@ -90,6 +94,34 @@ TEST_F(MainFitTest, EveryResizeRefitsIt)
     // The title screen follows: its settings button keeps to the window's left edge.
     ASSERT_TRUE(Main::titleScreen);
     EXPECT_NEAR(Main::titleScreen->settingsButton->get_left(), -Main::extraBits + Config::UIDistanceFromScreenEdge, 1e-9);
+}
+
+TEST_F(MainFitTest, TheLoadingScreenFillsAWideWindowAndATallOneShowsBandsAboveAndBelow)
+{
+    const struct {
+        int width, height;
+        int bandHeight;
+    } windows[] = {{1920, 1080, 0}, {1024, 1024, 128}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(testing::Message() << w.width << " x " << w.height);
+        stage = platform::Stage::create(w.width, w.height);
+        Main::main(stage);
+        platform::HeadlessScreen screen(w.width, w.height);
+        const auto frame = screen.render(*stage);
+        const auto saved = std::filesystem::path(HATCHLING_PICTURES) /
+                           ("loading-screen-" + std::to_string(w.width) + "x" + std::to_string(w.height) + ".png");
+        std::filesystem::create_directories(saved.parent_path());
+        EXPECT_TRUE(frame->savePNG(saved));
+        const auto black = [&](int x, int y) { return (frame->getPixel32(x, y) & 0xFFFFFF) == 0; };
+        const int middle = w.height / 2;
+        EXPECT_FALSE(black(1, middle) || black(w.width - 2, middle)) << "see " << saved;
+        if (w.bandHeight > 0) {
+            EXPECT_TRUE(black(w.width / 2, w.bandHeight / 2)) << "see " << saved;
+            EXPECT_TRUE(black(w.width / 2, w.height - w.bandHeight / 2)) << "see " << saved;
+        }
+        EXPECT_FALSE(black(w.width / 2, w.bandHeight + 20)) << "see " << saved;
+        stage->removeChildren();
+    }
 }
 
 } // namespace
