@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/Application.h"
+#include "platform/Characters.h"
 #include "platform/Error.h"
 #include "platform/EventLoop.h"
 #include "platform/SdlLibrary.h"
@@ -35,21 +36,6 @@ int keyCodeOf(const SDL_Keysym& key)
     default: break;
     }
     return k < 128 ? static_cast<int>(k) : 0;
-}
-
-// The first character of a UTF-8 text as a code.
-int firstCharacter(const char* text)
-{
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    if (!s[0])
-        return 0;
-    if (s[0] < 0x80)
-        return s[0];
-    const int length = (s[0] >> 5) == 0x6 ? 2 : (s[0] >> 4) == 0xE ? 3 : 4;
-    int code = s[0] & (0x7F >> length);
-    for (int i = 1; i < length && s[i]; ++i)
-        code = (code << 6) | (s[i] & 0x3F);
-    return code;
 }
 
 // The character a key types without a text event (Escape, Enter, ...).
@@ -176,7 +162,7 @@ bool Window::handle(const SDL_Event& event)
         SDL_PumpEvents();
         if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
             SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-            character = firstCharacter(text.text.text);
+            character = std::max(0, utf8Code(text.text.text, 0));
         }
         root->keyDown(code, character);
         break;
