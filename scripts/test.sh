@@ -16,5 +16,7 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 # Figures only: the benchmarks never fail on time.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DHATCHLING_TESTS=OFF
 cmake --build build/release -j "$jobs" --target benchmarks
-# Under a virtual display so the OpenGL figures are measured too.
-xvfb-run -a env SDL_VIDEODRIVER=x11 build/release/bench/benchmarks --benchmark_min_time=0.01
+# Under a virtual display so the OpenGL figures are measured too; with no
+# session bus there, SDL is told not to launch one.
+xvfb-run -a env SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+  build/release/bench/benchmarks --benchmark_min_time=0.01

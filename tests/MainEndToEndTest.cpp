@@ -24,9 +24,12 @@ TEST_F(MainEndToEndTest, TheGameStartsInAWindowThroughTheLoadingScreen)
     std::filesystem::remove(shot);
     const std::filesystem::path home = root / "xdg";
     // The X11 and OpenGL libraries keep some allocations to the end of the
-    // process, which the leak checker would report as the game's.
+    // process, which the leak checker would report as the game's. Without a
+    // session bus SDL would fork a bus launcher, and a child forked while
+    // another thread holds the sanitizer's allocator lock can hang.
     const std::string command = "timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 "
-                                "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" +
+                                "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_DATA_HOME='" +
                                 home.string() + "' '" + HATCHLING_EXECUTABLE + "' --startup-report --screenshot '" +
                                 shot.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
