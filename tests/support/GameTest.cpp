@@ -93,6 +93,10 @@ void GameTest::SetUp()
     Game::monster.reset();
     Game::hud.reset();
     Game::creatureArtBank.reset();
+    Game::scene.reset();
+    Game::dialogue.reset();
+    Game::debugCanvas.reset();
+    Game::canvas = {};
     Game::pendingVenue.reset();
     Game::showTheDice = false;
     Vesk::usedOnces.clear();
