@@ -1,0 +1,7 @@
+#include "scenes/AttentionArrow.h"
+
+AttentionArrow::AttentionArrow() {}
+
+void AttentionArrow::nextSpot(const std::string&) {}
+void AttentionArrow::update() {}
+void AttentionArrow::removeAndKill() { WSprite::removeAndKill(); }
