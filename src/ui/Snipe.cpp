@@ -2,6 +2,8 @@
 
 #include "Config.h"
 #include "Game.h"
+#include "pim/BitmapText.h"
+#include "pim/CachedSprite.h"
 #include "platform/EventLoop.h"
 
 #include <algorithm>
@@ -29,6 +31,20 @@ std::shared_ptr<Snipe> Snipe::create(bool positive, const std::string& caption)
 void Snipe::init()
 {
     --numActive;
-    auto self = shared_from_this();
+    auto self = std::static_pointer_cast<Snipe>(shared_from_this());
     std::erase(waiting, self);
+}
+
+void Snipe::update() {}
+
+void Snipe::removeAndKill()
+{
+    done = true;
+    WSprite::removeAndKill();
+}
+
+const std::vector<platform::Point>& Snipe::locations()
+{
+    static const std::vector<platform::Point> normal = {{0, 70}, {1024, 230}, {0, 390}, {1024, 70}, {0, 230}, {1024, 390}};
+    return normal;
 }
