@@ -11,6 +11,7 @@
 #include "platform/Characters.h"
 #include "platform/Diagnostics.h"
 #include "platform/NumberText.h"
+#include "platform/TextField.h"
 #include "ui/Snipe.h"
 
 #include <algorithm>
@@ -110,6 +111,7 @@ std::size_t leadingDigits(const std::string& text, std::size_t from)
 
 Creature::Creature(PressCallback onPress) : onPress(std::move(onPress))
 {
+    makePanels();
     const platform::Json& saved = RemoteSaveData::monsterStats;
     if (saved.is_object()) {
         if (const auto found = saved.find("properties"); found != saved.end()) {
@@ -132,6 +134,8 @@ Creature::Creature(PressCallback onPress) : onPress(std::move(onPress))
     }
     RemoteSaveData::storeMonsterData(*this);
 }
+
+Creature::~Creature() = default;
 
 double Creature::fetch(const std::string& name)
 {
@@ -198,9 +202,11 @@ void Creature::modify(const std::string& name, double delta)
 
 void Creature::log(const std::string& text)
 {
-    if (!logVisible)
+    if (!logField->visible)
         return;
-    logField += text;
+    stats->setText(statsText());
+    logField->appendText(text);
+    logField->setScrollV(logField->maxScrollV());
 }
 
 std::string Creature::statsText() const
@@ -273,13 +279,6 @@ double Creature::ownedQuantity(const std::string& key) const
             return (*item)->get_qty();
     return 0;
 }
-
-void Creature::monsterGrowUp(const std::shared_ptr<CreatureArtBank>& bank)
-{
-    pim::Assert::isTrue(bank != nullptr, "ArtBank is null");
-}
-
-const std::vector<std::string>* Creature::artParts() const { return nullptr; }
 
 bool Creature::checkAttribs(const std::string& condition)
 {

@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "RemoteSaveData.h"
 #include "creature/Creature.h"
+#include "platform/TextField.h"
 #include "platform/Json.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ protected:
     {
         RemoteSaveData::monsterStats = {{"properties", properties}};
         Game::monster = std::make_shared<Creature>();
-        Game::monster->logField.clear();
+        Game::monster->logField->setText("");
         return *Game::monster;
     }
 

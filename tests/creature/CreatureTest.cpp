@@ -248,12 +248,12 @@ TEST_F(CreatureTest, TheDebugLogRecordsWritesWhileShown)
         {[](Creature& c) { c.modify("Gold", 4); }, "Gold created\nGold set to 4\n"},
         {[](Creature& c) { c.set("Item.Cake", 3); }, "Item.Cake adjust to 3"},
         {[](Creature& c) { c.getValueOfElement("Item.Pie"); }, "Checking for item: Pie\nQty found: 0\n"},
-        {[](Creature& c) { c.logVisible = false; c.set("Teeth", 9); }, ""},
+        {[](Creature& c) { c.logField->visible = false; c.set("Teeth", 9); }, ""},
     };
     for (const auto& c : cases) {
         Creature& creature = restored({{"Teeth", 5}});
         c.action(creature);
-        EXPECT_EQ(creature.logField, c.logged);
+        EXPECT_EQ(creature.logField->text(), c.logged);
     }
 }
 

@@ -1,0 +1,230 @@
+// The creature's visible and held side: its art, its click reaction, its
+// debug panels and its items.
+#include "creature/Creature.h"
+
+#include "Config.h"
+#include "Game.h"
+#include "Main.h"
+#include "RemoteSaveData.h"
+#include "creature/CreatureArt.h"
+#include "creature/CreatureArtBank.h"
+#include "inventory/Inventory.h"
+#include "inventory/Item.h"
+#include "pim/Assert.h"
+#include "pim/Rndm.h"
+#include "platform/Event.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+#include "scenes/Scene.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double panelWidth = 256;
+constexpr double panelHeight = 384;
+
+std::shared_ptr<platform::TextField> makePanel(bool takesMouse)
+{
+    auto panel = std::make_shared<platform::TextField>();
+    platform::TextFormat format;
+    format.size = 15;
+    format.align = platform::TextAlign::right;
+    panel->defaultTextFormat = format;
+    panel->setWordWrap(true);
+    panel->setWidth(panelWidth);
+    panel->setHeight(panelHeight);
+    panel->mouseEnabled = takesMouse;
+    panel->mouseWheelEnabled = takesMouse;
+    return panel;
+}
+
+} // namespace
+
+const std::vector<std::string> Creature::babble = {
+    "Hrrrm. Teeth? Teeth for me? Nom nom nom.",
+    "Blubble-gurgle... I speak fluent Vesk!",
+    "Grawr! That is the scary noise. Grawr!!",
+    "Mlem mlem. The Hovel smells of old socks.",
+    "Gurgle gurgle, hatchling go snurgle.",
+    "Rrrrr... rumble... that was my tummy.",
+    "Hnnngh! I am very big now. Very big!",
+    "Blep. Blep blep. Is this the thing?",
+    "Ooga wooga! Monsterling, monster-king!",
+    "Snarfle-snort. Who tickled my toes?",
+    "Grmbl. Grmbl grmbl. Grmbl? GRMBL!",
+    "Wibble wobble, I am a hobble-gobble.",
+    "Rawr means hello in the Hovel tongue.",
+    "Flurp! Sorry. That was a happy flurp.",
+    "Teeth, teeth, shiny teeth, all mine!",
+    "Burble burble, toil and bubble. Nom.",
+    "Hrrk! A bug flew in. Now it lives here.",
+    "Mrrrp? Mrrrp mrrp. That means snacks.",
+    "Grrowl... I mean: good morning, friend!",
+    "Snooooorgle. I was not asleep. Honest.",
+    "Bonk bonk! That is the sound of thinking.",
+    "Gnash gnash, the hatchling wants a hash.",
+    "Hurr durr, I have seven belly buttons.",
+    "Skronk! Skronk-a-donk! Egg-cellent!",
+    "Nyargh! The egg was cosier than this.",
+    "Glorp. Glorp. Vesk, Vesk, vesky-vesk.",
+    "Rumble-grumble, nobody likes a fumble.",
+    "Hmmmph. Monsters do not do the dishes.",
+    "Blub blub, I am a fishy monster today.",
+    "Waaargh! Oh, it is you. Hello. Waaargh.",
+    "Chomp chomp, is the Village a snack?",
+};
+
+const std::vector<std::string> Creature::itemCategories = {"Fun", "Food", "Exercise", "Bedding", "Hygiene"};
+
+void Creature::makePanels()
+{
+    stats = makePanel(true);
+    logField = makePanel(false);
+    logField->y = panelHeight;
+    if (Game::debugCanvas) {
+        Game::debugCanvas->addChild(stats);
+        Game::debugCanvas->addChild(logField);
+    }
+    resize();
+}
+
+void Creature::newArt(const std::shared_ptr<CreatureArtBank>& bank)
+{
+    pim::Assert::isTrue(bank != nullptr, "ArtBank is null");
+    const ArtPlace place = detachArt();
+    attachArt(chosenParts(*bank), place);
+}
+
+void Creature::monsterGrowUp(const std::shared_ptr<CreatureArtBank>& bank)
+{
+    const ArtPlace place = detachArt();
+    pim::Assert::isTrue(bank != nullptr, "ArtBank is null");
+    attachArt(bank->randomMonster(), place);
+}
+
+std::vector<std::string> Creature::chosenParts(CreatureArtBank& bank)
+{
+    if (Config::publicBuild && RemoteSaveData::monsterStats.is_object()) {
+        const auto saved = RemoteSaveData::monsterStats.find("creatureArt");
+        if (saved != RemoteSaveData::monsterStats.end() && saved->is_array()) {
+            std::vector<std::string> parts;
+            for (const auto& part : *saved)
+                if (part.is_string())
+                    parts.push_back(part.get<std::string>());
+            return parts;
+        }
+    }
+    return fetch("LifeStage") <= 1 ? bank.randomMonsterling() : bank.randomMonster();
+}
+
+Creature::ArtPlace Creature::detachArt()
+{
+    ArtPlace place;
+    if (!creatureArt)
+        return place;
+    place.position = {creatureArt->x, creatureArt->y};
+    place.scale = creatureArt->get_scale();
+    place.parent = creatureArt->parent();
+    if (place.parent)
+        place.parent->removeChild(creatureArt.get());
+    unlistenArt();
+    return place;
+}
+
+void Creature::attachArt(std::vector<std::string> parts, const ArtPlace& place)
+{
+    creatureArt = std::make_shared<CreatureArt>(std::move(parts));
+    artListener = creatureArt->addEventListener(
+        platform::EventType::mouseUp, lifetime.guard([this](platform::Event&) { clicked(); }));
+    if (place.parent)
+        place.parent->addChild(creatureArt);
+    creatureArt->x = place.position.x;
+    creatureArt->y = place.position.y;
+    creatureArt->set_scale(place.scale);
+}
+
+void Creature::unlistenArt()
+{
+    if (creatureArt && artListener)
+        creatureArt->removeEventListener(artListener);
+    artListener = 0;
+}
+
+void Creature::alignToScene()
+{
+    if (!creatureArt || !Game::scene)
+        return;
+    creatureArt->scaleX = Game::scene->monsterSize;
+    creatureArt->scaleY = Game::scene->monsterSize;
+    creatureArt->x = Game::scene->monsterLocation.x;
+    creatureArt->y = Game::scene->monsterLocation.y - creatureArt->height();
+}
+
+void Creature::clicked()
+{
+    if (!creatureArt)
+        return;
+    platform::Tweens::removeTweens(creatureArt.get());
+    if (Game::scene)
+        Game::scene->placeMonster();
+    platform::TweenOptions bounce;
+    bounce.ease = platform::Ease::bounceOut;
+    platform::Tweens::from(creatureArt, 0.5, {{"y", creatureArt->y - 100}}, bounce);
+    const std::string& line = babble.at(static_cast<std::size_t>(pim::Rndm::integer(0, 31)));
+    (void)line; // shown in the speech bubble once it exists
+}
+
+void Creature::setDefaultObjects()
+{
+    ownedItems.clear();
+    if (RemoteSaveData::monsterStats.is_object()) {
+        const auto saved = RemoteSaveData::monsterStats.find("items");
+        if (saved != RemoteSaveData::monsterStats.end() && saved->is_array())
+            for (const auto& key : *saved)
+                if (key.is_string())
+                    ownedItems.push_back(Inventory::getItemByName(key.get<std::string>()));
+    }
+    RemoteSaveData::storeMonsterData(*this);
+}
+
+void Creature::setRandomObjects()
+{
+    ownedItems.clear();
+    RemoteSaveData::storeMonsterData(*this);
+}
+
+void Creature::gainItem(const std::shared_ptr<Item>& item)
+{
+    std::erase_if(ownedItems, [&](const std::shared_ptr<Item>& held) { return held->category == item->category; });
+    ownedItems.push_back(item);
+    RemoteSaveData::storeMonsterData(*this);
+}
+
+void Creature::resize()
+{
+    const double right = Main::dimensions.x + 2 * Main::extraBits;
+    for (const auto& panel : {stats, logField})
+        if (panel)
+            panel->x = right - panel->boxWidth();
+}
+
+void Creature::removeAndKill()
+{
+    for (const auto& panel : {stats, logField})
+        if (panel)
+            if (auto holder = panel->parent())
+                holder->removeChild(panel.get());
+    unlistenArt();
+    if (creatureArt) {
+        creatureArt->removeAndKill();
+        creatureArt.reset();
+    }
+    onPress = nullptr;
+    pim::WSprite::removeAndKill();
+}
+
+const std::vector<std::string>* Creature::artParts() const
+{
+    return creatureArt ? &creatureArt->originalPartList : nullptr;
+}
