@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pim/WSprite.h"
+#include "platform/Lifetime.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 class AttentionArrow : public pim::WSprite {
 public:
     AttentionArrow();
+    ~AttentionArrow() override;
 
     std::vector<platform::Point> locations;
     std::vector<double> rotations;
@@ -24,5 +26,7 @@ public:
     void removeAndKill() override;
 
 private:
+    void stopWiggle();
     platform::EventLoop::FrameId frameHandler = 0;
+    platform::Lifetime lifetime;
 };

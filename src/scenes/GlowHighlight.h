@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pim/WSprite.h"
+#include "platform/Lifetime.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@ public:
     using OnPress = std::function<void(const std::string& label)>;
 
     GlowHighlight(const std::string& label, OnPress onPress, const std::string& assetId);
+    ~GlowHighlight() override;
 
     std::string arg;
     OnPress onPress;
@@ -24,4 +26,5 @@ public:
 private:
     platform::EventDispatcher::ListenerId clickListener = 0;
     platform::EventLoop::FrameId frameHandler = 0;
+    platform::Lifetime lifetime;
 };

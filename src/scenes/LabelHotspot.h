@@ -2,6 +2,7 @@
 
 #include "pim/CachedSprite.h"
 #include "platform/Geometry.h"
+#include "platform/Lifetime.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@ public:
 
     LabelHotspot(const std::string& label, OnPress onPress, const std::string& type, const std::string& caption,
                  double x, double y);
+    ~LabelHotspot() override;
 
     std::string arg;
     OnPress onPress;
@@ -38,4 +40,7 @@ public:
 private:
     platform::EventDispatcher::ListenerId releaseListener = 0;
     platform::EventLoop::FrameId frameHandler = 0;
+    // The rest y in twentieths of a unit, the grid the bob is held to.
+    long long restTwentieths = 0;
+    platform::Lifetime lifetime;
 };

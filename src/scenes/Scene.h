@@ -44,6 +44,8 @@ public:
 
     void addMonster();
     void placeMonster();
+    // Twice monsterSize, its bottom centre on monsterLocation.
+    void placeArt(pim::WSprite& art) const;
     void moveMonster();
 
     void showInventoryButtons();

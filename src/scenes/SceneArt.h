@@ -24,5 +24,7 @@ public:
 
     void generateFromJSON(const platform::Json& entry, const std::string& venue);
     void addMonster();
+    // Slots any art in at monsterIndex, taking it from wherever it was.
+    void insertMonster(const std::shared_ptr<platform::DisplayObject>& art);
     void removeAndKill() override;
 };

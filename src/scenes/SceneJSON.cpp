@@ -8,9 +8,24 @@ SceneJSON::SceneJSON(OnLoad callback) : onLoad(std::move(callback))
     loadJSON();
 }
 
-void SceneJSON::processJSON() {}
-
-std::shared_ptr<Scene> SceneJSON::getByName(const std::string&, OnPress)
+void SceneJSON::processJSON()
 {
-    return nullptr;
+    allScenes = {};
+    for (const auto& [name, entry] : json.items())
+        allScenes.push_back(std::make_shared<Scene>(entry, name));
+    if (auto done = std::move(onLoad)) {
+        onLoad = nullptr;
+        done();
+    }
+}
+
+std::shared_ptr<Scene> SceneJSON::getByName(const std::string& name, OnPress onPress)
+{
+    std::shared_ptr<Scene> found;
+    for (const auto& venue : allScenes)
+        if (venue->strictName == name)
+            found = venue;
+    if (found)
+        found->onPress = std::move(onPress);
+    return found;
 }
