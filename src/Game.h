@@ -14,18 +14,23 @@ namespace platform {
 class Event;
 class KeyEvent;
 class Sprite;
+class Stage;
 }
 namespace pim {
 class CachedSprite;
 }
 
+class AdventureJSON;
 class AttentionArrow;
 class Creature;
 class CreatureArtBank;
 class DebugButton;
+class DebugButtonArgs;
 class Dialogue;
 class HUD;
+class Inventory;
 class Scene;
+class SceneJSON;
 class Vesk;
 class VeskDialogue;
 
@@ -96,19 +101,50 @@ public:
 
     // The debug panel, present only with debug keys allowed.
     void setupDebugCanvas();
+    std::shared_ptr<DebugButton> makeDebugButton(const std::string& title, std::function<void()> action);
     void toggleDebugButtons();
+    void toggleVenueButtons();
+    void removeVenueButtons();
+    void resetGameFromScratch();
+    void startGame();
+    void firstDialogue();
+    void moveCreature();
+    void growCreature();
+    void shrinkCreature();
+    void debugTransitionMenu();
+    void debugAdventureboardRoll();
+    void debugAdventureboardRoll2();
+    void wipeErrors();
+    void toggleCreatureLog();
+    void moneyHack();
+    void newInventory();
+    void killInventory();
 
     LoadCallback onLoadCallback;
     MenuCallback onMenuCallback;
     std::optional<std::string> hotspotToStart;
     std::vector<std::shared_ptr<pim::CachedSprite>> diceGraphics;
     std::vector<std::shared_ptr<DebugButton>> debugButtons;
-    std::vector<std::shared_ptr<DebugButton>> debugVenueButtons;
+    std::vector<std::shared_ptr<DebugButtonArgs>> debugVenueButtons;
     std::shared_ptr<AttentionArrow> tutorialArrow;
 
 private:
+    // What every clickable thing of this game reports to.
+    std::function<void(const std::string&)> pressCallback();
+    std::shared_ptr<Scene> startingVenue();
+    void loadInventory();
+    void installKeyHandler();
+    void removeKeyHandler();
+
+    // The readers of the load chain; each parses a moment after it is made.
+    std::shared_ptr<AdventureJSON> adventures;
+    std::shared_ptr<SceneJSON> venues;
+    std::shared_ptr<Inventory> inventory;
+
     // Delayed steps hold this, so they do nothing after the teardown.
     platform::Lifetime lifetime;
     bool initialised = false;
     bool keyHandlerInstalled = false;
+    std::weak_ptr<platform::Stage> keyStage;
+    platform::EventDispatcher::ListenerId keyListener = 0;
 };

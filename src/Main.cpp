@@ -5,6 +5,8 @@
 #include "LocalSaveData.h"
 #include "RemoteSaveData.h"
 #include "metaGame/Badges.h"
+#include "scenes/Scene.h"
+#include "ui/HUD.h"
 #include "metaGame/LoadingScreen.h"
 #include "metaGame/TitleScreen.h"
 #include "pim/Assert.h"
@@ -177,7 +179,8 @@ void Main::resetStageSize()
         clipRect = platform::Rectangle{0, 0, 1306, dimensions.y};
     if (titleScreen)
         titleScreen->resize();
-    // The game refits here once the game controller is built.
+    if (game)
+        game->resize();
 }
 
 void Main::saveResize()
@@ -222,17 +225,22 @@ void Main::showGame(bool newGame)
     if (newGame || !game) {
         showLoading();
         clearGame();
-        // The game controller is not built yet: the new Game(hideLoading,
-        // showMenu) goes on top here, and the loading screen stays until then.
+        game = addChild(std::make_shared<Game>([this] { hideLoading(); }, [this](bool kill) { showMenu(kill); }));
         ++RemoteSaveData::numberOfGamesPlayed;
+        return;
     }
-    // Otherwise the live game resumes: its venue's music or the playlist,
-    // then the HUD's fade back, once the game controller is built.
+    if (Config::AutomaticSceneMusic && Game::scene)
+        playMusic("audio/Ambient" + Game::scene->strictName + ".mp3");
+    else
+        playMusicPlaylist(RemoteSaveData::currentPlayList);
+    if (Game::hud)
+        Game::hud->resumeFadeBack();
 }
 
 void Main::clearGame()
 {
-    // The game controller is not built yet; its teardown goes here.
+    if (game)
+        game->removeAndKill();
     game.reset();
 }
 

@@ -30,6 +30,8 @@ public:
     std::string getNearestLabel(int line) const;
     std::optional<std::string> getLabelAtLine(int line) const;
     void kill();
+    // Every script file is read and indexed.
+    bool isReady() const { return ready; }
 
     // "content/<file>:<line>" of a stored line, for error reports; empty for
     // a line that is not stored.
