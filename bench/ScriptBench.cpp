@@ -8,6 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/EventLoop.h"
 #include "platform/Storage.h"
+#include "platform/TextField.h"
 #include "veskBits/Vesk.h"
 #include "veskBits/VeskDialogue.h"
 
@@ -128,7 +129,7 @@ struct StoryWorld {
         RemoteSaveData::monsterStats = platform::Json::object();
         Game::monster = std::make_shared<Creature>();
         Game::vesk = loadVesk();
-        Game::monster->logVisible = false;
+        Game::monster->logField->visible = false;
         Game::monster->set("Fun", 60);
         Game::monster->set("Cleverness", 30);
     }
@@ -170,7 +171,7 @@ void BM_WriteProgressFile(benchmark::State& state)
     RemoteSaveData record;
     RemoteSaveData::monsterStats = platform::Json::object();
     Creature creature;
-    creature.logVisible = false;
+    creature.logField->visible = false;
     creature.set("LifeStage", 1);
     for (int i = 0; i < 200; ++i)
         creature.set("PlayedArea" + std::to_string(i), i * 1.25);
