@@ -9,6 +9,7 @@
 #include "veskBits/VeskDialogue.h"
 #include "creature/Creature.h"
 #include "inventory/Inventory.h"
+#include "scenes/SceneJSON.h"
 #include "ui/HUD.h"
 #include "ui/Snipe.h"
 #include "metaGame/Badge.h"
@@ -94,6 +95,7 @@ void GameTest::SetUp()
     Game::hud.reset();
     Game::creatureArtBank.reset();
     Game::scene.reset();
+    SceneJSON::allScenes.clear();
     Game::dialogue.reset();
     Game::debugCanvas.reset();
     Game::canvas = {};
@@ -120,6 +122,8 @@ void GameTest::TearDown()
     Game::vesk.reset();
     Game::monster.reset();
     Game::hud.reset();
+    Game::scene.reset();
+    SceneJSON::allScenes.clear();
     Snipe::waiting.clear();
     Inventory::allItems.clear();
     resetAudio();
