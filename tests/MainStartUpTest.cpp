@@ -1,6 +1,9 @@
 #include "support/GameTest.h"
 
+#include "GamePack.h"
+
 #include "Config.h"
+#include "Game.h"
 #include "LocalSaveData.h"
 #include "Main.h"
 #include "RemoteSaveData.h"
@@ -29,6 +32,7 @@ protected:
         writeAsset("config/config.json", R"({"DefaultFontSize": 33})");
         writeAsset("config/badges.json", R"({"Hero": {"title": "Hero", "description": "Saved the village."}})");
         writeAsset("audio/AmbientTitleAndOpener.mp3", "60000");
+        writeGamePack([this](const std::string& id, const std::string& text) { writeAsset(id, text); });
         std::filesystem::copy(std::filesystem::path(HATCHLING_BUNDLED_ASSETS) / "fonts", assets / "fonts");
         stage = platform::Stage::create(1024, 768);
     }
@@ -153,10 +157,13 @@ TEST_F(MainStartUpTest, WithoutAPublicBuildANewGameStartsInsteadOfTheTitleScreen
     start();
     advance(2);
     EXPECT_EQ(titleMusicStarts(), 0);
-    // The new game's own loading screen, with its own captions to come.
+    // The new game's own loading screen shows its own captions.
     ASSERT_TRUE(Main::loadingScreen);
-    EXPECT_EQ(Main::loadingScreen->tf->text(), "");
+    EXPECT_EQ(Main::loadingScreen->tf->text(), "Counting the dust bunnies...");
     EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
+    advance(3);
+    EXPECT_FALSE(Main::loadingScreen);
+    EXPECT_TRUE(Game::scene);
 }
 
 TEST_F(MainStartUpTest, ASecondLoadingScreenIsRefused)
@@ -214,7 +221,7 @@ TEST_F(MainStartUpTest, EscapeOnTheTitleScreenWithoutALiveGameStartsANewOneAtOnc
     EXPECT_FALSE(Main::titleScreen);
     EXPECT_TRUE(title.expired() || !title.lock()->parent());
     ASSERT_TRUE(Main::loadingScreen);
-    EXPECT_EQ(shell.numChildren(), 1u);
+    EXPECT_EQ(shell.numChildren(), 2u); // the loading screen, then the game
     EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
     // Without a title screen, Escape brings it back.
     shell.hideLoading();
@@ -238,6 +245,7 @@ TEST_F(MainStartUpTest, BackWithNeitherTitleScreenNorGameDoesNothingAndIsNotPass
     Main& shell = start();
     advance(2);
     shell.showGame(true);
+    shell.clearGame();
     shell.hideLoading();
     ASSERT_FALSE(Main::titleScreen);
     const auto plays = audio->plays().size();
@@ -245,6 +253,23 @@ TEST_F(MainStartUpTest, BackWithNeitherTitleScreenNorGameDoesNothingAndIsNotPass
     EXPECT_EQ(audio->plays().size(), plays);
     EXPECT_FALSE(platform::Application::instance().exitRequested());
     EXPECT_FALSE(Main::loadingScreen);
+}
+
+TEST_F(MainStartUpTest, BackDuringAGameOpensTheTitleScreenOverTheLiveGame)
+{
+    Main& shell = start();
+    advance(2);
+    shell.showGame(true);
+    advance(5);
+    ASSERT_TRUE(Game::scene);
+    EXPECT_FALSE(pressKey(platform::KeyCode::back));
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_TRUE(Game::scene) << "the game stays alive under the title screen";
+    // Play resumes it: no new game, no loading screen.
+    Main::titleScreen->clickPlay(false);
+    EXPECT_FALSE(Main::titleScreen);
+    EXPECT_FALSE(Main::loadingScreen);
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
 }
 
 TEST_F(MainStartUpTest, F11SwitchesBetweenFullScreenAndAWindowAtAnyTime)
