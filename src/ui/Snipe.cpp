@@ -2,12 +2,33 @@
 
 #include "Config.h"
 #include "Game.h"
+#include "Main.h"
 #include "pim/BitmapText.h"
 #include "pim/CachedSprite.h"
-#include "platform/EventLoop.h"
+#include "pim/Rndm.h"
+#include "platform/Tween.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The relation names are long; shown as three short lines.
+bool splitRelation(std::string& caption)
+{
+    static const std::pair<std::string, std::string> relations[] = {
+        {"MonstersViewHumans", "Monsters\nview\nHumans "},
+        {"HumansViewMonsters", "Humans\nview\nMonsters "},
+    };
+    for (const auto& [name, lines] : relations)
+        if (caption.starts_with(name)) {
+            caption = lines + caption.substr(name.size());
+            return true;
+        }
+    return false;
+}
+
+} // namespace
 
 Snipe::Snipe(bool positive, std::string caption) : textToDisplay(std::move(caption)), positive(positive) {}
 
@@ -33,18 +54,75 @@ void Snipe::init()
     --numActive;
     auto self = std::static_pointer_cast<Snipe>(shared_from_this());
     std::erase(waiting, self);
+
+    std::string caption = textToDisplay;
+    const bool relation = splitRelation(caption);
+    Main::playSound(positive ? "RegardUp" : relation ? "ElderDown" : "RegardDown", "Snipe");
+
+    const auto& spots = locations();
+    const platform::Point spot = spots[static_cast<std::size_t>(nextLocation) % spots.size()];
+    if (++nextLocation >= static_cast<int>(spots.size()))
+        nextLocation = 0;
+
+    done = false;
+    if (const auto& layer = Game::canvas[Game::snipeLayer])
+        layer->addChild(self);
+
+    picture = addChild(std::make_shared<pim::CachedSprite>(positive ? "img/snipes/positive.png"
+                                                                    : "img/snipes/negative.png"));
+    platform::TextFormat format;
+    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.size = 36;
+    format.color = 0x000000;
+    format.align = platform::TextAlign::center;
+    platform::GlowFilter outline{0xFFFFFF, 1, 6, 6, 256};
+    platform::DropShadowFilter shadow{5, 53, 0x000000, 0.3, 0, 0, 2};
+    clip = addChild(std::make_shared<pim::BitmapText>(caption, format, std::vector<platform::Filter>{outline, shadow}));
+    clip->set_centerLocation(picture->get_centerLocation());
+
+    rotation = pim::Rndm::float_(-35, 35);
+    x = spot.x;
+    y = spot.y;
+    update();
+    pinFrame = platform::EventLoop::instance().onFrame(weak_from_this(), [this] { update(); });
+
+    platform::TweenOptions bounce;
+    bounce.ease = platform::Ease::elasticOut;
+    platform::Tweens::from(self, Config::SnipeBounceInTime, {{"scale", 0}}, bounce);
+    platform::TweenOptions fade;
+    fade.ease = platform::Ease::quadOut;
+    fade.delay = Config::SnipeOnscreenTime;
+    fade.overwrite = false;
+    fade.onComplete = [this] { removeAndKill(); };
+    platform::Tweens::to(self, Config::SnipeFadeOutTime, {{"alpha", 0}}, fade);
+
+    mouseEnabled = false;
+    mouseChildren = false;
 }
 
-void Snipe::update() {}
+void Snipe::update()
+{
+    const double side = Main::extraBits;
+    if (get_centerX() > Main::dimensions.x / 2)
+        set_right(Main::dimensions.x + side + 10);
+    else
+        set_left(-side - 10);
+}
 
 void Snipe::removeAndKill()
 {
+    platform::Tweens::removeTweens(this);
+    if (pinFrame)
+        platform::EventLoop::instance().offFrame(pinFrame);
+    pinFrame = 0;
     done = true;
     WSprite::removeAndKill();
 }
 
 const std::vector<platform::Point>& Snipe::locations()
 {
-    static const std::vector<platform::Point> normal = {{0, 70}, {1024, 230}, {0, 390}, {1024, 70}, {0, 230}, {1024, 390}};
-    return normal;
+    static const std::vector<platform::Point> normal = {{0, 70},   {1024, 230}, {0, 390},
+                                                        {1024, 70}, {0, 230},    {1024, 390}};
+    static const std::vector<platform::Point> smallScreen = {{0, 70}, {1024, 390}, {0, 390}, {1024, 70}};
+    return Main::isSmallScreen ? smallScreen : normal;
 }

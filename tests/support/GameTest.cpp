@@ -11,6 +11,7 @@
 #include "inventory/Inventory.h"
 #include "scenes/SceneJSON.h"
 #include "ui/HUD.h"
+#include "ui/FloatText.h"
 #include "ui/Snipe.h"
 #include "metaGame/Badge.h"
 #include "metaGame/Badges.h"
@@ -107,6 +108,7 @@ void GameTest::SetUp()
     Snipe::waiting.clear();
     Snipe::numActive = 0;
     Snipe::nextLocation = 0;
+    FloatText::oldRef.reset();
     Badge::center = false;
     Badges::allItems = platform::Json::object();
     pim::Rndm::set_seed(1);
@@ -125,6 +127,7 @@ void GameTest::TearDown()
     Game::scene.reset();
     SceneJSON::allScenes.clear();
     Snipe::waiting.clear();
+    FloatText::oldRef.reset();
     Inventory::allItems.clear();
     resetAudio();
     resetShell();
