@@ -2,9 +2,12 @@
 
 #include "pim/WSprite.h"
 #include "platform/Json.h"
+#include "platform/TextFormat.h"
+#include "platform/Tween.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,13 +42,29 @@ public:
     // One need-change pill: its picture with the value as a percentage.
     static std::shared_ptr<pim::WSprite> createPill(const std::string& stat, double value);
 
-    // The board picture with the portrait, the title centred on titleCenterX,
-    // the description under it and the pills of the need modifiers. Shared by
-    // the use board and the purchase confirmation.
+    // The board picture with the portrait, the title and the description
+    // under it, centred on titleCenterX (else on the board's middle less 10),
+    // and the pills of the need modifiers. Shared by the use board and the
+    // purchase confirmation.
     static std::shared_ptr<pim::WSprite> makeBackdrop(const std::string& title, const std::string& description,
-                                                      const platform::Json& properties, double titleCenterX);
-    // The hit area of one result on a board made by makeBackdrop.
+                                                      const platform::Json& properties,
+                                                      std::optional<double> titleCenterX);
+    // An invisible area taking full clicks, at a rectangle of the board
+    // picture, titled with its result; added to the board.
     static std::shared_ptr<DebugButton> makeHitArea(pim::WSprite& board, const std::string& result, double x,
                                                     double y, double width, double height,
                                                     std::function<void()> onPress);
+    // The Cancel area at the board picture's top right, 90 x 90.
+    static std::shared_ptr<DebugButton> makeCancelArea(pim::WSprite& board, std::function<void()> onPress);
+    static platform::TextFormat textFormat(double size);
+    // Tween options with an ease and an optional completion.
+    static platform::TweenOptions eased(platform::Ease ease, std::function<void()> onComplete = nullptr);
+
+    // Tears down the hit areas and detaches the board from its holder.
+    static void releaseBoard(std::vector<std::shared_ptr<DebugButton>>& areas, std::shared_ptr<pim::WSprite>& board);
+
+private:
+    void tearDownParts();
+
+    std::shared_ptr<platform::Tween> slide;
 };

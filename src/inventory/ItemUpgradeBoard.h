@@ -41,6 +41,7 @@ public:
 
 private:
     void stopListening();
+    void tearDownParts();
 
     std::vector<platform::EventDispatcher::ListenerId> tileListeners;
     platform::EventDispatcher::ListenerId cancelListener = 0;
