@@ -5,6 +5,7 @@
 #include "platform/Json.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,5 +43,9 @@ public:
 
 private:
     std::shared_ptr<pim::WSprite> makeMedallion(const std::string& label, const std::string& icon);
-    void listen(pim::WSprite& medallion);
+    void listen(pim::WSprite& target);
+    void unlisten(pim::WSprite& target);
+
+    // The release listener of each medallion that takes presses, and of the Cancel.
+    std::map<const pim::WSprite*, platform::EventDispatcher::ListenerId> releaseListeners;
 };

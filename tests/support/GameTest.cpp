@@ -13,6 +13,7 @@
 #include "ui/HUD.h"
 #include "ui/FloatText.h"
 #include "ui/Snipe.h"
+#include "ui/AdventureJSON.h"
 #include "metaGame/Badge.h"
 #include "metaGame/Badges.h"
 #include "pim/Rasset.h"
@@ -111,6 +112,8 @@ void GameTest::SetUp()
     FloatText::oldRef.reset();
     Badge::center = false;
     Badges::allItems = platform::Json::object();
+    AdventureJSON::allItems.clear();
+    AdventureJSON::allowLoadingItems = true;
     pim::Rndm::set_seed(1);
     pim::Rndm::lastStaticDiceRoll = 0;
     resetAudio();
