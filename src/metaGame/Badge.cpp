@@ -156,7 +156,8 @@ std::function<void()> Badge::whileAlive(std::function<void(Badge&)> step)
 
 void Badge::toCenter()
 {
-    if (center || !parent())
+    // The raw parent: a popup's dialogue sends its medal to the centre while it is still being built.
+    if (center || !parentSprite())
         return;
     if (parentFadeOut)
         parentFadeOut();
@@ -242,14 +243,14 @@ void Badge::shrink()
 
 void Badge::toTop()
 {
-    auto holder = parent();
+    auto* holder = parentSprite();
     originalDepth = holder->getChildIndex(this);
     holder->setChildIndex(this, holder->numChildren() - 1);
 }
 
 void Badge::backToDepth()
 {
-    auto holder = parent();
+    auto* holder = parentSprite();
     if (!holder)
         return;
     const auto last = static_cast<int>(holder->numChildren()) - 1;
