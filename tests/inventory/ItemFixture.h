@@ -34,6 +34,7 @@ protected:
     std::shared_ptr<Inventory> inventory;
     platform::FakeAudio* audio = nullptr;
     std::vector<std::string> sleeps; // labels the items asked to open
+    std::function<void()> whenAsleep;  // runs when an item asks for a label
     int loads = 0;
 
     void SetUp() override
@@ -74,7 +75,11 @@ protected:
     {
         writeAsset("config/inventory.json", catalogue.dump());
         inventory = std::make_shared<Inventory>([this] { ++loads; },
-                                                [this](const std::string& label) { sleeps.push_back(label); });
+                                                [this](const std::string& label) {
+                                                    sleeps.push_back(label);
+                                                    if (whenAsleep)
+                                                        whenAsleep();
+                                                });
         advance(1);
     }
 
