@@ -53,7 +53,9 @@ LabelHotspot::LabelHotspot(const std::string& label, OnPress press, const std::s
     else
         caption->set_top(bounds.bottom() - 6);
 
-    set_centerLocation({atX, atY});
+    const platform::Rectangle placed = boundsInVenue();
+    x += atX - (placed.x + placed.width / 2);
+    y += atY - (placed.y + placed.height / 2);
     lockLeft = atX == -1;
     lockRight = atX == -2;
 
@@ -109,10 +111,16 @@ void LabelHotspot::resize()
 {
     const double offset = Config::AutoHotspotPlacementOffset;
     if (lockLeft)
-        set_left(-Main::extraBits + offset);
+        x += -Main::extraBits + offset - boundsInVenue().left();
     if (lockRight)
-        set_right(Main::dimensions.x + Main::extraBits - offset);
+        x += Main::dimensions.x + Main::extraBits - offset - boundsInVenue().right();
     originalPos.x = x;
+}
+
+platform::Rectangle LabelHotspot::boundsInVenue() const
+{
+    // Built before the venue adds it, a hotspot still measures where it stands.
+    return parentSprite() ? boundsInParent() : transform().mapRect(getBounds(this));
 }
 
 void LabelHotspot::removeAndKill()

@@ -38,6 +38,7 @@ public:
     void removeAndKill() override;
 
 private:
+    platform::Rectangle boundsInVenue() const;
     platform::EventDispatcher::ListenerId releaseListener = 0;
     platform::EventLoop::FrameId frameHandler = 0;
     // The rest y in twentieths of a unit, the grid the bob is held to.

@@ -9,10 +9,14 @@
 #include "platform/Json.h"
 #include "platform/Stage.h"
 #include "scenes/Scene.h"
+#include "creature/Creature.h"
+#include "veskBits/Vesk.h"
+#include "veskBits/VeskDialogue.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // An entry with only the creature's keys, plus the given ones.
 inline platform::Json minimal(platform::Json extra = platform::Json::object())
@@ -45,6 +49,8 @@ protected:
 
     void TearDown() override
     {
+        Game::currentDialogue.reset();
+        Game::vesk.reset();
         Game::monster.reset();
         GameTest::TearDown();
     }
@@ -67,6 +73,20 @@ protected:
         auto art = std::make_shared<pim::WSprite>();
         art->addChild(std::make_shared<pim::GreyBox>(100, 200, 0x33AA33, 0));
         return art;
+    }
+
+    // A current script node, as while a conversation is open.
+    std::shared_ptr<VeskDialogue> someNode()
+    {
+        if (!Game::vesk) {
+            writeAsset("content/index.vix", "Chat.vesk");
+            writeAsset("content/Chat.vesk", "{Chat} Hello there.\r\n\t-> Bye");
+            if (!Game::monster)
+                Game::monster = std::make_shared<Creature>();
+            Game::vesk = std::make_shared<Vesk>(nullptr);
+            advance(0);
+        }
+        return Game::vesk->getFromLabel("Chat");
     }
 
     void frames(int count) { platform::EventLoop::instance().advanceFrames(count); }
