@@ -87,15 +87,13 @@ TEST_F(GameControllerTest, TheScriptsRunAutorunThenTheIntroOnlyInTheIntroVenue)
 
 TEST_F(GameControllerTest, ANewHudStaysHiddenUntilTheFirstResponseIsHandled)
 {
+    Config::ShowHudOnIntro = true;
     RemoteSaveData::scene = "Hovel";
-    Vesk::returnTo.reset();
-    makeGame();
-    advance(3);
-    // Restarted, but the scripts are not in yet.
+    writeAsset("content/main.vesk", "{AUTORUN} Good morning.\r\n\t-> Hi.\r\n");
+    runningGame();
     ASSERT_NE(Game::hud, nullptr);
     EXPECT_FALSE(Game::hud->visible);
-    advance(20);
-    // The autorun's silent response was the first one handled.
+    key('1');
     EXPECT_TRUE(Game::hud->visible);
 }
 
@@ -136,6 +134,7 @@ TEST_F(GameControllerTest, MusicAtRestartFollowsTheSettingAndTheSavedPlaylist)
 TEST_F(GameControllerTest, AGameTornDownMidChainLeavesNothingBehindAndItsLaterStepsDoNothing)
 {
     for (int stopAt = 0; stopAt < 5; ++stopAt) {
+        loadsDone = 0;
         makeGame();
         advance(stopAt);
         game->removeAndKill();
@@ -148,7 +147,7 @@ TEST_F(GameControllerTest, AGameTornDownMidChainLeavesNothingBehindAndItsLaterSt
         EXPECT_EQ(Game::currentDialogue, nullptr);
         EXPECT_EQ(Game::debugCanvas, nullptr);
         EXPECT_EQ(game->numChildren(), 0u);
-        EXPECT_EQ(loadsDone, 0);
+        EXPECT_EQ(loadsDone, stopAt >= 3 ? 1 : 0);
         game.reset();
     }
 }

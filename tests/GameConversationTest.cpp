@@ -135,17 +135,6 @@ TEST_F(GameConversationTest, DigitsChooseOfferedResponsesOnly)
     EXPECT_EQ(shownText(), "A warm bed.");
 }
 
-TEST_F(GameConversationTest, TheHudIsRedrawnAfterEveryResponse)
-{
-    game->removeAndKill();
-    writeAsset("content/main.vesk", "{AUTORUN} Good morning.\r\n\t-> Hi.\r\n");
-    runningGame();
-    ASSERT_NE(Game::hud, nullptr);
-    EXPECT_FALSE(Game::hud->visible);
-    key('1');
-    EXPECT_TRUE(Game::hud->visible);
-}
-
 TEST_F(GameConversationTest, AVenueSwitchThatFiresAfterTheTeardownDoesNothing)
 {
     game->switchVenue("Garden");

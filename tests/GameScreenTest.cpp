@@ -1,0 +1,80 @@
+#include "support/GameTest.h"
+
+#include "Game.h"
+#include "LocalSaveData.h"
+#include "Main.h"
+#include "RemoteSaveData.h"
+#include "metaGame/TitleScreen.h"
+#include "platform/Assets.h"
+#include "platform/FakeAudio.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/Stage.h"
+#include "scenes/Scene.h"
+#include "ui/Dialogue.h"
+#include "veskBits/VeskDialogue.h"
+
+#include <filesystem>
+
+namespace {
+
+// The bundled game as a player starts it: the shell's start-up, the title
+// screen, play, and the first scenes, drawn to pictures for a look.
+class GameScreenTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        platform::Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
+        platform::FakeAudio::install();
+        stage = platform::Stage::create(1024, 768);
+    }
+
+    void TearDown() override
+    {
+        stage->removeChildren();
+        stage.reset();
+        GameTest::TearDown();
+    }
+
+    void save(const std::string& name)
+    {
+        platform::HeadlessScreen screen(1024, 768);
+        const auto frame = screen.render(*stage);
+        std::filesystem::create_directories(HATCHLING_PICTURES);
+        frame->savePNG(std::filesystem::path(HATCHLING_PICTURES) / name);
+    }
+
+    void key(char c) { stage->keyDown(c, c); }
+
+    std::shared_ptr<platform::Stage> stage;
+};
+
+TEST_F(GameScreenTest, ANewGameOpensOnTheEggAndHatchesIntoTheHovel)
+{
+    Main::main(stage);
+    advance(5);
+    ASSERT_TRUE(Main::titleScreen);
+    Main::titleScreen->clickPlay(false);
+    advance(5);
+    // Through the loading chain to the egg: the intro is on screen.
+    EXPECT_FALSE(Main::loadingScreen);
+    ASSERT_TRUE(Game::scene);
+    EXPECT_EQ(Game::scene->strictName, "Intro");
+    ASSERT_TRUE(Game::currentDialogue);
+    ASSERT_TRUE(Game::dialogue);
+    advance(2000);
+    save("game-intro.png");
+
+    // Kick the shell open, then say hello to the world.
+    key('1');
+    advance(2000);
+    ASSERT_TRUE(Game::dialogue);
+    save("game-hatch.png");
+    key('1');
+    advance(3000);
+    EXPECT_FALSE(Game::currentDialogue);
+    EXPECT_EQ(Game::scene->strictName, "Hovel");
+    save("game-hovel.png");
+}
+
+} // namespace
