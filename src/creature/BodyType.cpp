@@ -17,7 +17,7 @@ BodyType::BodyType(std::string name, const platform::Json& groups) : name(std::m
         else if (key == "Legs")
             storeType(legs, group);
         else
-            pim::Assert::noRun("Unknown tag in monsters file: " + key);
+            pim::Assert::noRun("Unknown tag in monsters file: " + key + " (in body type " + this->name + ")");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "pim/Utils.h"
 #include "platform/Characters.h"
 #include "platform/Diagnostics.h"
+#include "platform/EventLoop.h"
 #include "platform/NumberText.h"
 #include "platform/TextField.h"
 #include "ui/Snipe.h"
@@ -204,9 +205,21 @@ void Creature::log(const std::string& text)
 {
     if (!logField->visible)
         return;
+    pendingLog += text;
+    // A conversation logs hundreds of lines; the panels take them in one go.
+    auto& loop = platform::EventLoop::instance();
+    if (!loop.isPending(panelRefresh))
+        panelRefresh = loop.post(lifetime.guard([this] { refreshPanels(); }));
+}
+
+void Creature::refreshPanels()
+{
     stats->setText(statsText());
-    logField->appendText(text);
-    logField->setScrollV(logField->maxScrollV());
+    logField->appendText(pendingLog);
+    pendingLog.clear();
+    // Scrolling lays the whole log out, which only a shown panel needs.
+    if (logField->stage())
+        logField->setScrollV(logField->maxScrollV());
 }
 
 std::string Creature::statsText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pim/WSprite.h"
+#include "platform/EventLoop.h"
 #include "platform/Lifetime.h"
 
 #include <functional>
@@ -67,7 +68,8 @@ public:
     std::vector<std::shared_ptr<Item>> ownedItems;
     std::shared_ptr<CreatureArt> creatureArt;
 
-    // The debug panels. Hidden, the log panel makes log() do nothing.
+    // The debug panels, brought up to date on the turn after a log line.
+    // Hidden, the log panel makes log() do nothing.
     std::shared_ptr<platform::TextField> stats;
     std::shared_ptr<platform::TextField> logField;
 
@@ -95,7 +97,10 @@ private:
     void clicked();
     void unlistenArt();
     void makePanels();
+    void refreshPanels();
 
     platform::EventDispatcher::ListenerId artListener = 0;
+    std::string pendingLog;
+    platform::EventLoop::TimerId panelRefresh = 0;
     platform::Lifetime lifetime;
 };

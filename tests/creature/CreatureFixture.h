@@ -33,8 +33,16 @@ protected:
     {
         RemoteSaveData::monsterStats = {{"properties", properties}};
         Game::monster = std::make_shared<Creature>();
+        advance(0);
         Game::monster->logField->setText("");
         return *Game::monster;
+    }
+
+    // The log panel once it has taken the lines logged so far.
+    std::string logged(Creature& creature)
+    {
+        advance(0);
+        return creature.logField->text();
     }
 
     static inline const std::string defaultAssertion = "[Assertion failed] - this expression must be true";

@@ -210,7 +210,7 @@ TEST_F(CreatureTest, EffectsApplyInOrderWithAllTheirConsequences)
     EXPECT_EQ(creature.fetch("Kindness"), 15);
     EXPECT_EQ(creature.fetch("Time"), 12);
     EXPECT_EQ(creature.fetch("Fun"), 72);
-    EXPECT_LT(creature.logField->text().find("Kindness set to 15"), creature.logField->text().find("Time set to 12"));
+    EXPECT_LT(logged(creature).find("Kindness set to 15"), logged(creature).find("Time set to 12"));
 
     creature.applyEffects("Fun=Kindness Teeth=-3 Teeth*2 Teeth++ Money=-3");
     EXPECT_EQ(creature.fetch("Fun"), 15);
@@ -224,7 +224,7 @@ TEST_F(CreatureTest, EffectsReachItems)
     Inventory::allItems = {cake};
     Creature& creature = restored();
     EXPECT_EQ(creature.getValueOfElement("Item.Cake"), 0);
-    EXPECT_EQ(creature.logField->text(), "Checking for item: Cake\nQty found: 0\n");
+    EXPECT_EQ(logged(creature), "Checking for item: Cake\nQty found: 0\n");
     creature.applyEffects("Item.Cake=3");
     EXPECT_EQ(cake->get_qty(), 3);
     creature.applyEffects("Item.Cake+1");

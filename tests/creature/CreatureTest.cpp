@@ -253,7 +253,7 @@ TEST_F(CreatureTest, TheDebugLogRecordsWritesWhileShown)
     for (const auto& c : cases) {
         Creature& creature = restored({{"Teeth", 5}});
         c.action(creature);
-        EXPECT_EQ(creature.logField->text(), c.logged);
+        EXPECT_EQ(logged(creature), c.logged);
     }
 }
 
@@ -261,6 +261,9 @@ TEST_F(CreatureTest, TheStatPanelListsStatsSortedWithoutRegardToCase)
 {
     Creature& creature = restored({{"b", 1}, {"C", -1}, {"A", 2.5}, {"LifeStage", 1}});
     EXPECT_EQ(creature.statsText(), "A: 2.5\nb: 1\nC: -1\nLifeStage: 1\n");
+    creature.set("a", 3);
+    logged(creature);
+    EXPECT_EQ(creature.stats->text(), "A: 2.5\na: 3\nb: 1\nC: -1\nLifeStage: 1\n") << "a log line refreshes the panel";
 }
 
 TEST_F(CreatureTest, ItemNamesReachTheOwnedQuantities)
