@@ -8,6 +8,8 @@
 #include "creature/Creature.h"
 #include "inventory/Inventory.h"
 #include "inventory/Item.h"
+#include "inventory/ItemButton.h"
+#include "pim/BitmapText.h"
 #include "pim/Rasset.h"
 #include "platform/Assets.h"
 #include "platform/BitmapData.h"
@@ -15,6 +17,7 @@
 #include "platform/HeadlessScreen.h"
 #include "platform/Json.h"
 #include "platform/Stage.h"
+#include "ui/DebugButton.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -109,6 +112,25 @@ protected:
     {
         return static_cast<int>(std::count_if(audio->plays().begin(), audio->plays().end(),
                                               [&](const auto& p) { return p->id.ends_with(sound); }));
+    }
+
+    // The first text among the holder's children.
+    static std::shared_ptr<pim::BitmapText> textOf(const platform::Sprite& holder)
+    {
+        for (std::size_t i = 0; i < holder.numChildren(); ++i)
+            if (auto text = std::dynamic_pointer_cast<pim::BitmapText>(holder.getChildAt(i)))
+                return text;
+        return nullptr;
+    }
+
+    // The hit area of a board titled with that result.
+    static std::shared_ptr<DebugButton> area(const std::vector<std::shared_ptr<DebugButton>>& areas,
+                                             const std::string& result)
+    {
+        for (const auto& a : areas)
+            if (a->name == result)
+                return a;
+        return nullptr;
     }
 
     static platform::Point centreOf(const platform::DisplayObject& o)

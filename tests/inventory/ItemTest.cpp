@@ -6,6 +6,7 @@
 #include "inventory/ItemButton.h"
 #include "inventory/ItemUpgradeBoard.h"
 #include "ui/DebugButton.h"
+#include "ui/HUD.h"
 #include "veskBits/Vesk.h"
 #include "veskBits/VeskDialogue.h"
 
@@ -49,9 +50,7 @@ protected:
     // Clicks the board's area of that result and lets the board slide out.
     void choose(const std::shared_ptr<ItemBoard>& board, const std::string& result)
     {
-        for (const auto& area : board->buttons)
-            if (area->name == result)
-                click(*area);
+        click(*area(board->buttons, result));
         advance(700);
     }
 };
@@ -59,7 +58,8 @@ protected:
 TEST_F(ItemUseTest, UseLetsTimePassFirstThenAppliesEveryOtherModifier)
 {
     // Needs near the top, where the order decides what the clamp at 100 cuts.
-    auto& monster = creature({{"HourlySatiationDelta", -10}, {"Satiation", 95}});
+    auto& monster = creature({{"HourlySatiationDelta", -10}, {"Satiation", 95}, {"LifeStage", 1}});
+    Game::hud = std::make_shared<HUD>();
     const auto stew = placed("Stew");
     const auto board = openBoard(stew);
     ASSERT_NE(board, nullptr);
@@ -73,6 +73,8 @@ TEST_F(ItemUseTest, UseLetsTimePassFirstThenAppliesEveryOtherModifier)
     // The price and the charges are modifiers like any other.
     EXPECT_EQ(monster.fetch("Cost"), 10);
     EXPECT_EQ(monster.fetch("Charges"), -1);
+    // A new HUD shows once it is first redrawn.
+    EXPECT_TRUE(Game::hud->visible);
     EXPECT_EQ(count("ItemFood.mp3"), 1);
     EXPECT_NE(Main::soundChannel, nullptr);
     EXPECT_TRUE(sleeps.empty());
