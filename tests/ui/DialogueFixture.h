@@ -16,6 +16,7 @@
 #include "ui/AdventureBoard.h"
 #include "ui/AdventureJSON.h"
 #include "ui/Dialogue.h"
+#include "ui/StagePointer.h"
 
 #include <algorithm>
 #include <fstream>
@@ -75,22 +76,8 @@ protected:
                                               [](const auto& p) { return p->id.ends_with("Click.mp3"); }));
     }
 
-    static platform::Point centreOf(const platform::DisplayObject& o)
-    {
-        const auto b = o.getBounds(nullptr);
-        return {b.x + b.width / 2, b.y + b.height / 2};
-    }
-    void release(const platform::DisplayObject& o)
-    {
-        const auto at = centreOf(o);
-        stage->pointerDown(at.x, at.y);
-        stage->pointerUp(at.x, at.y);
-    }
-    void press(const platform::DisplayObject& o)
-    {
-        const auto at = centreOf(o);
-        stage->pointerDown(at.x, at.y);
-    }
+    void release(const platform::DisplayObject& o) { releaseOn(*stage, o); }
+    void press(const platform::DisplayObject& o) { pressOn(*stage, o); }
 
     // Saves the stage, drawn over the background, as a picture and returns the frame.
     std::shared_ptr<platform::BitmapData> picture(const std::string& name, std::uint32_t background = 0x4a6b3a)

@@ -7,6 +7,7 @@
 #include "ui/AdventureJSON.h"
 #include "ui/PitStop.h"
 #include "ui/ResponseButton.h"
+#include "ui/StagePointer.h"
 
 namespace {
 
@@ -56,17 +57,7 @@ protected:
         ASSERT_EQ(Game::currentDialogue, nullptr);
     }
 
-    platform::Point centreOf(const platform::DisplayObject& o) const
-    {
-        const auto b = o.getBounds(nullptr);
-        return {b.x + b.width / 2, b.y + b.height / 2};
-    }
-    void release(const platform::DisplayObject& o)
-    {
-        const auto at = centreOf(o);
-        stage->pointerDown(at.x, at.y);
-        stage->pointerUp(at.x, at.y);
-    }
+    void release(const platform::DisplayObject& o) { releaseOn(*stage, o); }
     platform::Json saved() const { return platform::parseJson(readStored("tavCloudSave.txt"), "tavCloudSave.txt"); }
 };
 
@@ -117,8 +108,7 @@ TEST_F(DialogueInGameTest, TheMedalPopupGrantsAndGoesOnWithTheFirstResponse)
     advance(1000);
     const auto medal = std::dynamic_pointer_cast<Badge>(Game::dialogue->mainBox);
     ASSERT_TRUE(medal);
-    const auto at = centreOf(*medal->yepButton);
-    stage->pointerDown(at.x, at.y);
+    pressOn(*stage, *medal->yepButton);
     advance(600);
     EXPECT_EQ(Game::currentDialogue, nullptr);
     EXPECT_EQ(Game::monster->fetch("Teeth"), teeth + 3);
@@ -136,8 +126,7 @@ TEST_F(DialogueInGameTest, ThePitStopAnswersWithItsYepButtonOrADigit)
         if (byKey) {
             key('1');
         } else {
-            const auto at = centreOf(*std::static_pointer_cast<PitStop>(Game::dialogue->mainBox)->okay);
-            stage->pointerDown(at.x, at.y);
+            pressOn(*stage, *std::static_pointer_cast<PitStop>(Game::dialogue->mainBox)->okay);
             advance(600);
         }
         EXPECT_EQ(Game::currentDialogue, nullptr) << byKey;
