@@ -47,7 +47,6 @@ void redrawHud()
 Item::Item(const platform::Json& entry, std::string strictName, SleepCallback sleepReference)
     : strictName(std::move(strictName)), sleepReference(std::move(sleepReference))
 {
-    rarity = 1;
     setupProperties(entry);
 }
 

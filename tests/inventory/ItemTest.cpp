@@ -156,6 +156,13 @@ TEST_F(ItemUseTest, TheButtonIsIgnoredWhileItsBoardIsOpenOrAConversationRuns)
     click(*stew->button);
     EXPECT_NE(stew->itemBoard, nullptr);
 
+    // A board its venue let go no longer blocks a new one.
+    const auto lost = stew->itemBoard;
+    venue->removeChild(lost);
+    click(*stew->button);
+    EXPECT_NE(stew->itemBoard, lost);
+    EXPECT_EQ(stew->itemBoard->parent(), venue);
+
     // A button in no venue opens nothing.
     const auto pear = Inventory::getItemByName("Pear");
     pear->showItemBoard();
