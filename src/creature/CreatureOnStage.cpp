@@ -16,6 +16,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "scenes/Scene.h"
+#include "ui/FloatText.h"
 
 #include <algorithm>
 
@@ -172,7 +173,8 @@ void Creature::clicked()
     bounce.ease = platform::Ease::bounceOut;
     platform::Tweens::from(creatureArt, 0.5, {{"y", creatureArt->y - 100}}, bounce);
     const std::string& line = babble.at(static_cast<std::size_t>(pim::Rndm::integer(0, 31)));
-    (void)line; // shown in the speech bubble once it exists
+    if (Game::scene)
+        FloatText::create(*Game::scene, line, {creatureArt->get_centerX(), creatureArt->get_top()});
 }
 
 void Creature::setDefaultObjects()
@@ -185,12 +187,17 @@ void Creature::setDefaultObjects()
                 if (key.is_string())
                     ownedItems.push_back(Inventory::getItemByName(key.get<std::string>()));
     }
+    if (ownedItems.empty())
+        for (const auto& category : itemCategories)
+            gainItem(Inventory::getDefaultItemFromSet(category));
     RemoteSaveData::storeMonsterData(*this);
 }
 
 void Creature::setRandomObjects()
 {
     ownedItems.clear();
+    for (const auto& category : itemCategories)
+        gainItem(Inventory::getRandomObjectFromSet(category));
     RemoteSaveData::storeMonsterData(*this);
 }
 

@@ -5,6 +5,8 @@
 #include "Game.h"
 #include "RemoteSaveData.h"
 #include "creature/Creature.h"
+#include "creature/CreatureArt.h"
+#include "creature/CreatureArtBank.h"
 #include "inventory/Inventory.h"
 #include "inventory/Item.h"
 #include "pim/Rndm.h"
@@ -75,13 +77,17 @@ protected:
             auto item = std::make_shared<Item>(key, entry["category"].get<std::string>());
             Inventory::allItems.push_back(item);
         }
+        // Growing up draws adult art from the bank.
+        Game::creatureArtBank = std::make_shared<CreatureArtBank>(nullptr);
         newGame();
+        ASSERT_FALSE(Game::creatureArtBank->allBodies.empty());
     }
 
     void TearDown() override
     {
         RemoteSaveData::achievements.clear();
         RemoteSaveData::monsterStats = platform::Json::object();
+        Game::creatureArtBank.reset();
         GameTest::TearDown();
     }
 
@@ -105,8 +111,7 @@ protected:
     }
 
     // A game resumed from a saved adolescent, as the progress record would hold
-    // it just after growing up (the growth itself draws adult art, which needs
-    // the creature art bank), in the nest's cave.
+    // it just after growing up, in the nest's cave.
     void resumeAsAdolescent(const std::string& virtue)
     {
         newGame({{"LifeStage", 2}, {"Time", 24}, {"LastHourProcessed", 24}, {"TimeLimitMonsterling", 24},
@@ -216,6 +221,35 @@ protected:
     }
 
     static int first(const std::vector<std::string>&) { return 0; }
+
+    struct Life {
+        const char* medal;
+        // Sweep the village square with Old Nan Tally, once the village is open.
+        bool befriend;
+    };
+
+    // Sleeps in the nest until the end of the game, befriending the village
+    // first on the way when asked. Returns the life stages passed through.
+    std::vector<double> liveToTheEnd(const Life& life)
+    {
+        std::vector<double> stages{monster().fetch("LifeStage")};
+        for (int night = 0; night < 60 && !over; ++night) {
+            if (life.befriend && monster().fetch("LifeStage") >= 2 && monster().fetch("HumansViewMonsters") < 60) {
+                converse("HovelDoor", saying("village"));
+                EXPECT_EQ(venue, "Village");
+                for (int chore = 0; chore < 40 && (monster().fetch("HumansViewMonsters") < 60 ||
+                                                   monster().fetch("MonstersViewHumans") < 60);
+                     ++chore)
+                    converse("VillageElder", saying("sweep"));
+                converse("VillageRoad", first);
+                EXPECT_EQ(venue, "Hovel");
+            }
+            converse("HovelBed", saying("long sleep"));
+            if (monster().fetch("LifeStage") != stages.back())
+                stages.push_back(monster().fetch("LifeStage"));
+        }
+        return stages;
+    }
 
     // Picks the first response whose text holds the word, else the first.
     static Chooser saying(const std::string& word)
@@ -459,44 +493,65 @@ TEST_F(BundledContentTest, TheEggHatchesWithTheChosenVirtue)
 // A fixed life from adolescence to each ending: sleep in the nest until the end
 // (for the friendship ending, sweep the village square with Old Nan Tally first).
 // Each life passes every later stage, reaches its ending and grants its medal.
-TEST_F(BundledContentTest, EveryEndingCanBeReached)
+TEST_F(BundledContentTest, EveryEndingCanBeReachedFromASavedAdolescent)
 {
     struct Case {
         const char* virtue;
-        const char* medal;
-        bool befriend;
+        Life life;
     };
-    for (const Case& c : {Case{"Kindness", "gentle giant", false}, Case{"Ferocity", "valley terror", false},
-                          Case{"Cleverness", "quiet sage", false}, Case{"Kindness", "bridge builder", true}}) {
-        SCOPED_TRACE(c.medal);
+    for (const Case& c : {Case{"Kindness", {"gentle giant", false}}, Case{"Ferocity", {"valley terror", false}},
+                          Case{"Cleverness", {"quiet sage", false}}, Case{"Kindness", {"bridge builder", true}}}) {
+        SCOPED_TRACE(c.life.medal);
         RemoteSaveData::achievements.clear();
         RemoteSaveData::numberOfGamesFinished = 0;
         resumeAsAdolescent(c.virtue);
-        std::vector<double> stages{monster().fetch("LifeStage")};
-        for (int night = 0; night < 60 && !over; ++night) {
-            if (c.befriend && monster().fetch("HumansViewMonsters") < 60) {
-                converse("HovelDoor", saying("village"));
-                ASSERT_EQ(venue, "Village");
-                for (int chore = 0; chore < 40 && (monster().fetch("HumansViewMonsters") < 60 ||
-                                                   monster().fetch("MonstersViewHumans") < 60);
-                     ++chore)
-                    converse("VillageElder", saying("sweep"));
-                converse("VillageRoad", first);
-                ASSERT_EQ(venue, "Hovel");
-            }
-            converse("HovelBed", saying("long sleep"));
-            if (monster().fetch("LifeStage") != stages.back())
-                stages.push_back(monster().fetch("LifeStage"));
-        }
+        EXPECT_THAT(liveToTheEnd(c.life), ::testing::ElementsAre(2, 3, 4, 5));
         EXPECT_TRUE(over);
-        EXPECT_THAT(stages, ::testing::ElementsAre(2, 3, 4, 5));
-        EXPECT_THAT(RemoteSaveData::achievements, ::testing::ElementsAre(c.medal));
+        EXPECT_THAT(RemoteSaveData::achievements, ::testing::ElementsAre(c.life.medal));
         EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, 1);
     }
 }
 
+// Whole lives from the egg: the hatchling's first choice sets its virtue, the
+// first big sleep grows it into adult art and grants "grown", and sleeping on
+// reaches the ending of that virtue with its medal.
+TEST_F(BundledContentTest, EveryEndingCanBeReachedFromTheEgg)
+{
+    struct Case {
+        const char* eggChoice;
+        Life life;
+    };
+    std::set<std::string> babyParts;
+    for (const auto& [part, note] : bodies["Baby"]["Bodies"].items())
+        babyParts.insert(part);
+    for (const Case& c : {Case{"Wait for the egg", {"gentle giant", false}}, Case{"Chomp", {"valley terror", false}},
+                          Case{"Tap about", {"quiet sage", false}}, Case{"Wait for the egg", {"bridge builder", true}}}) {
+        SCOPED_TRACE(c.life.medal);
+        RemoteSaveData::achievements.clear();
+        RemoteSaveData::numberOfGamesFinished = 0;
+        newGame();
+        monster().newArt(Game::creatureArtBank);
+        converse("AUTORUN", first);
+        converse("Intro", saying(c.eggChoice));
+        ASSERT_EQ(venue, "Hovel");
+        ASSERT_TRUE(monster().creatureArt);
+        EXPECT_TRUE(babyParts.contains(monster().creatureArt->originalPartList.at(0))) << "a monsterling hatches";
+
+        EXPECT_THAT(liveToTheEnd(c.life), ::testing::ElementsAre(1, 2, 3, 4, 5));
+        EXPECT_TRUE(over);
+        EXPECT_THAT(RemoteSaveData::achievements, ::testing::ElementsAre("grown", c.life.medal));
+        EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, 1);
+        ASSERT_TRUE(monster().creatureArt);
+        const auto& adult = monster().creatureArt->originalPartList;
+        EXPECT_FALSE(adult.empty());
+        for (const auto& part : adult)
+            EXPECT_FALSE(babyParts.contains(part)) << part;
+        EXPECT_EQ(RemoteSaveData::monsterStats["creatureArt"], platform::Json(adult)) << "the record keeps the adult";
+    }
+}
+
 // Many games of random presses, item uses and responses raise no script error:
-// young ones from the egg up to the sleep that would grow them up, and resumed
+// young ones from the egg, growing up on the way, and resumed
 // adolescents to the end of their lives.
 TEST_F(BundledContentTest, RandomPlayRaisesNoError)
 {
@@ -508,6 +563,7 @@ TEST_F(BundledContentTest, RandomPlayRaisesNoError)
         held.push_back(key);
     int conversations = 0;
     int endings = 0;
+    int grownFromTheEgg = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 random(seed);
         pim::Rndm::set_seed(seed);
@@ -524,8 +580,6 @@ TEST_F(BundledContentTest, RandomPlayRaisesNoError)
                 resumeAsAdolescent(virtues[seed % virtues.size()]);
             }
             for (int turn = 0; turn < 400 && !over; ++turn, ++conversations) {
-                if (young && monster().fetch("Time") + 8 >= monster().fetch("TimeLimitMonsterling"))
-                    break;
                 const unsigned roll = random() % 100;
                 if (roll < 8)
                     converse(hud[random() % hud.size()], any);
@@ -535,12 +589,14 @@ TEST_F(BundledContentTest, RandomPlayRaisesNoError)
                     converse(spots[random() % spots.size()], any);
             }
             endings += over;
+            grownFromTheEgg += young && monster().fetch("LifeStage") >= 2;
         } catch (const platform::Error& error) {
             FAIL() << "seed " << seed << ": " << error.what() << " " << error.where;
         }
     }
     EXPECT_GT(conversations, 2000);
     EXPECT_GT(endings, 0);
+    EXPECT_GT(grownFromTheEgg, 0);
 }
 
 } // namespace

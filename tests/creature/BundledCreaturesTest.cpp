@@ -1,0 +1,76 @@
+// The bundled creature art, composited as the game does, on one picture.
+#include "support/GameTest.h"
+
+#include "creature/CreatureArt.h"
+#include "creature/CreatureArtBank.h"
+#include "platform/Assets.h"
+#include "platform/Bitmap.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/Stage.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The first part of each group, so the picture is the same on every run.
+std::vector<std::string> firstParts(const BodyType& type)
+{
+    std::vector<std::string> parts;
+    for (const auto* group : {&type.legs, &type.bodies, &type.eyes, &type.arms})
+        if (!group->empty())
+            parts.push_back(group->front());
+    return parts;
+}
+
+} // namespace
+
+class BundledCreaturesTest : public GameTest {};
+
+// Every body type stands with its feet on the ground line, centred on its
+// tick, and its crop hugs what the parts draw (the outline box shows the crop).
+TEST_F(BundledCreaturesTest, EveryBodyTypeCompositesCroppedAndStandsOnItsFeet)
+{
+    platform::Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
+    auto bank = std::make_shared<CreatureArtBank>(nullptr);
+    advance(1);
+    ASSERT_GE(bank->allBodies.size(), 4u);
+
+    auto stage = platform::Stage::create(1024, 768);
+    constexpr double ground = 620;
+    const double spacing = 1024.0 / static_cast<double>(bank->allBodies.size());
+    auto& lines = stage->graphics();
+    lines.beginFill(0x4A3A2A);
+    lines.drawRect(0, ground, 1024, 3);
+    for (std::size_t i = 0; i < bank->allBodies.size(); ++i) {
+        const BodyType& type = bank->allBodies[i];
+        SCOPED_TRACE(type.name);
+        auto art = stage->addChild(std::make_shared<CreatureArt>(firstParts(type)));
+        art->set_scale(0.5);
+        art->x = spacing * (static_cast<double>(i) + 0.5);
+        art->y = ground;
+        lines.drawRect(art->x - 1, ground, 3, 20);
+
+        const auto bounds = art->boundsInParent();
+        EXPECT_DOUBLE_EQ(bounds.y + bounds.height, ground) << "the feet stand on the ground";
+        EXPECT_DOUBLE_EQ(bounds.x + bounds.width / 2, art->x) << "centred on its spot";
+        const auto& picture = dynamic_cast<const platform::Bitmap&>(*art->getChildAt(0));
+        const auto& pixels = *picture.bitmapData;
+        EXPECT_LT(pixels.width(), 3000) << "cropped";
+        // Each edge of the crop holds a drawn pixel.
+        const auto drawn = pixels.getColorBoundsRect(0xFF000000, 0, false);
+        EXPECT_EQ(drawn, pixels.rect());
+
+        auto frame = stage->addChild(std::make_shared<platform::Sprite>());
+        frame->graphics().lineStyle(1, 0xFFFFFF, 0.6);
+        frame->graphics().drawRect(bounds.x, bounds.y, bounds.width, bounds.height);
+    }
+
+    platform::HeadlessScreen screen(1024, 768);
+    screen.renderer().background = 0x6E8C5A;
+    const auto shot = screen.render(*stage);
+    std::filesystem::create_directories(HATCHLING_PICTURES);
+    EXPECT_TRUE(shot->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "creatures-bundled.png"));
+}
