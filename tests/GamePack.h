@@ -22,6 +22,7 @@ inline constexpr const char* gameScript =
     "\t\t\t-> The hovel after all. [Location=Hovel]\r\n"
     "{Quiet}\r\n"
     "\t-> Skip. [Fun+1]\r\n"
+    "{End} And they lived happily ever after. [ENDTHEGAMENOW]\r\n"
     "{TransitionMenu} Where to?\r\n"
     "\t-> Nowhere.\r\n";
 

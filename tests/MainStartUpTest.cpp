@@ -7,10 +7,12 @@
 #include "LocalSaveData.h"
 #include "Main.h"
 #include "RemoteSaveData.h"
+#include "creature/Creature.h"
 #include "metaGame/Badges.h"
 #include "metaGame/LoadingScreen.h"
 #include "metaGame/TitleScreen.h"
 #include "pim/Rndm.h"
+#include "veskBits/VeskDialogue.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
 #include "platform/Event.h"
@@ -253,6 +255,32 @@ TEST_F(MainStartUpTest, BackWithNeitherTitleScreenNorGameDoesNothingAndIsNotPass
     EXPECT_EQ(audio->plays().size(), plays);
     EXPECT_FALSE(platform::Application::instance().exitRequested());
     EXPECT_FALSE(Main::loadingScreen);
+}
+
+TEST_F(MainStartUpTest, TheEndOfTheStoryEndsTheGameAndOpensTheTitleScreenAfterTheFade)
+{
+    Main& shell = start();
+    advance(2);
+    RemoteSaveData::scene = "Hovel";
+    shell.showGame(true);
+    advance(5);
+    ASSERT_TRUE(Game::scene);
+    const int starts = titleMusicStarts();
+    Game::monster->set("Fun", 50);
+    shell.game->sceneHotspotClick("End");
+    EXPECT_FALSE(Game::currentDialogue->buttons) << "shown without responses while the game fades";
+    EXPECT_FALSE(Main::titleScreen);
+    // The fade to black takes 0.3 s, ending on a frame.
+    advance(340);
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_EQ(titleMusicStarts(), starts + 1);
+    EXPECT_FALSE(shell.game);
+    EXPECT_FALSE(Game::scene);
+    EXPECT_FALSE(Game::currentDialogue);
+    // The saved creature is gone, and the finished game is counted.
+    const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "");
+    EXPECT_EQ(saved["numberOfGamesFinished"], 1);
+    EXPECT_FALSE(saved["monsterStats"].contains("Fun"));
 }
 
 TEST_F(MainStartUpTest, BackDuringAGameOpensTheTitleScreenOverTheLiveGame)
