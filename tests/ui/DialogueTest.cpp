@@ -167,13 +167,18 @@ TEST_F(DialogueTest, AClickedResponseSlidesOutAndIsReported600MsLaterOnce)
     EXPECT_EQ(d->getChildAt(0), greyOut) << "the dimmer lies behind everything";
     EXPECT_EQ(greyOut->alpha, 0) << "it fades in";
     EXPECT_EQ(d->mainBox->x, 1034) << "the page slides in from the right";
+    advance(Config::DialogueSlideSpeed * 1000 / 2);
+    EXPECT_GT(std::abs(d->mainBox->get_centerX() - 512), 1);
+    advance(Config::DialogueSlideSpeed * 1000 / 2 + 20); // the next frame
+    EXPECT_DOUBLE_EQ(d->mainBox->get_centerX(), 512) << "in place after DialogueSlideSpeed";
     advance(1000);
     EXPECT_DOUBLE_EQ(greyOut->alpha, 0.7);
-    EXPECT_DOUBLE_EQ(d->mainBox->get_centerX(), 512);
     EXPECT_DOUBLE_EQ(greyOut->width(), 1024);
 
     const auto chosen = d->buttons[1];
     const auto other = d->buttons[0];
+    const auto box = d->mainBox;
+    const double boxWidth = box->width();
     release(*chosen);
     release(*chosen); // a second release before the report
     EXPECT_EQ(clicks(), 2);
@@ -194,6 +199,8 @@ TEST_F(DialogueTest, AClickedResponseSlidesOutAndIsReported600MsLaterOnce)
     EXPECT_DOUBLE_EQ(chosen->x, -1000);
     EXPECT_DOUBLE_EQ(other->x, -1000);
     EXPECT_DOUBLE_EQ(greyOut->alpha, 0);
+    advance(20);
+    EXPECT_DOUBLE_EQ(box->x, -2 * boxWidth) << "the page left to the left";
     advance(1000);
     EXPECT_EQ(reports.size(), 1u);
     d->removeAndKill(); // a second teardown is harmless
