@@ -45,6 +45,10 @@ public:
     void resize();
     void removeAndKill() override;
 
+    // A stat of the game's creature (created with its starting value when
+    // missing); 0 while the game has no creature.
+    static double stat(const std::string& name);
+
     void makeCoinLabel(const std::string& stat);
     void makeBottle(const std::string& stat);
     void alignCoinLabels();

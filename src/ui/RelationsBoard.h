@@ -36,4 +36,7 @@ public:
     std::vector<std::shared_ptr<pim::CachedSprite>> buttons;
     std::vector<std::shared_ptr<pim::BitmapText>> labels;
     HotspotCallback hotspotCallback;
+
+private:
+    void tearDownParts();
 };

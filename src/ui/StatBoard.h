@@ -36,6 +36,8 @@ public:
     // The look of every board label: right-aligned (x is the right end, y the top).
     static platform::TextFormat labelFormat();
     static std::vector<platform::Filter> labelFilters();
+    // A label in that look, named after its stat, taking no pointer input.
+    static std::shared_ptr<pim::BitmapText> makeLabel(const std::string& stat, const std::string& text);
     // "N days left" or "N hours left" until the current life stage's time limit.
     static std::string daysLeftText();
 
