@@ -1,6 +1,7 @@
 #include "metaGame/TitleScreenFixture.h"
 
 #include "Config.h"
+#include "Game.h"
 #include "RemoteSaveData.h"
 #include "platform/Application.h"
 #include "platform/PictureCache.h"
@@ -365,9 +366,10 @@ TEST_F(TitleScreenTest, TheStartUpEndsOnTheTitleScreenWithTheEarnedMedalsInColou
     advance(2000);
     picture("start-up-title.png");
 
-    // Play ends where the shell builds a game, for now.
+    // Play starts a new game, which loads behind its loading screen and takes over.
     pressOn(*Main::titleScreen->playButton);
     advance(1000);
     EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
-    EXPECT_TRUE(Main::loadingScreen);
+    EXPECT_FALSE(Main::loadingScreen);
+    EXPECT_TRUE(Game::scene);
 }
