@@ -2,12 +2,15 @@
 
 #include "Main.h"
 #include "RemoteSaveData.h"
+#include "pim/BitmapText.h"
 #include "pim/CachedSprite.h"
 #include "pim/GreyBox.h"
+#include "platform/Diagnostics.h"
 #include "platform/PictureCache.h"
 #include "ui/CoinDisplay.h"
 #include "ui/RelationsBoard.h"
 #include "ui/StatBoard.h"
+#include "ui/StatBottle.h"
 
 class HUDTest : public HudFixture {
 protected:
@@ -241,4 +244,23 @@ TEST_F(HUDTest, PictureOfTheWholeHudAtTheElderStage)
     for (const auto& coin : hud->coinLabels)
         EXPECT_NE(at(*coin->graphic), 0xFF6A8A5Au) << coin->property;
     EXPECT_EQ(hud->coinLabels[4]->coins.size(), 4u);
+}
+
+TEST_F(HUDTest, AStatWithoutPicturesStillGetsItsCoinsAndItsJar)
+{
+    Config::CoinLabels = {"Bravery", "Strength"};
+    Config::BroodlingJars = {"Strength"};
+    Game::monster->properties["Strength"] = 31;
+    auto hud = makeHud();
+    ASSERT_EQ(hud->coinLabels.size(), 2u);
+    ASSERT_EQ(hud->bottles.size(), 1u);
+    EXPECT_FALSE(hud->coinLabels[1]->graphic->clip->bitmapData);
+    EXPECT_FALSE(hud->bottles[0]->bottleGraphic->clip->bitmapData);
+    EXPECT_EQ(hud->bottles[0]->label->get_text(), "31%");
+    hud->update();
+    advance(600);
+    EXPECT_EQ(hud->coinLabels[1]->coins.size(), 3u);
+    EXPECT_EQ(hud->coinLabels[1]->graphic->getBounds(hud.get()).x,
+              hud->coinLabels[0]->graphic->getBounds(hud.get()).x + 90 + 60);
+    platform::Diagnostics::clear();
 }
