@@ -17,7 +17,8 @@ std::shared_ptr<Item> drawFrom(const std::vector<std::shared_ptr<Item>>& items)
 
 } // namespace
 
-Inventory::Inventory(LoadCallback onLoad, SleepCallback onSleep) : onLoad(std::move(onLoad)), onSleep(std::move(onSleep))
+Inventory::Inventory(LoadCallback onLoad, SleepCallback onSleep)
+    : onLoad(std::move(onLoad)), onSleep(std::move(onSleep))
 {
     localOverrideFileName = "config/inventory.json";
     loadJSON();
@@ -100,7 +101,8 @@ std::shared_ptr<Item> Inventory::getRandomObject(bool weighted)
 
 std::vector<std::shared_ptr<Item>> Inventory::getRandomObjectSet(int count, bool weighted)
 {
-    pim::Assert::isTrue(static_cast<double>(allItems.size()) >= count, "not enough items in dictionary to make this set");
+    pim::Assert::isTrue(static_cast<double>(allItems.size()) >= count,
+                        "not enough items in dictionary to make this set");
     std::vector<std::shared_ptr<Item>> set;
     while (static_cast<int>(set.size()) < count) {
         auto item = getRandomObject(weighted);

@@ -50,7 +50,8 @@ Item::Item(const platform::Json& entry, std::string strictName, SleepCallback sl
     setupProperties(entry);
 }
 
-Item::Item(std::string strictName, std::string category) : strictName(std::move(strictName)), category(std::move(category))
+Item::Item(std::string strictName, std::string category)
+    : strictName(std::move(strictName)), category(std::move(category))
 {
     set("Cost", 0);
     newButton();

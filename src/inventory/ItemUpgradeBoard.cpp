@@ -53,7 +53,8 @@ ItemUpgradeBoard::ItemUpgradeBoard(const std::string& category, std::function<vo
     platform::Point at{0, 0};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
-        auto tile = std::make_shared<pim::CachedSprite>("img/itemPurchase/" + category + "/" + item->strictName + ".png");
+        const std::string picture = "img/itemPurchase/" + category + "/" + item->strictName + ".png";
+        auto tile = std::make_shared<pim::CachedSprite>(picture);
         tile->name = item->strictName;
         // Each tile lies beneath the ones placed before it.
         backdrop->addChildAt(tile, 0);
@@ -62,9 +63,8 @@ ItemUpgradeBoard::ItemUpgradeBoard(const std::string& category, std::function<vo
         auto price = tile->addChild(shopText(priceText(item->get_Cost()), 15));
         price->set_right(tile->clip->width() - 5);
         price->set_bottom(tile->clip->height() - price->height());
-        tileListeners.push_back(tile->addEventListener(platform::EventType::click, [this, key = tile->name](platform::Event&) {
-            itemClick(key);
-        }));
+        tileListeners.push_back(tile->addEventListener(
+            platform::EventType::click, [this, key = tile->name](platform::Event&) { itemClick(key); }));
         buttons.push_back(tile);
         at.x += tile->width();
         if (i == 2)
@@ -75,7 +75,8 @@ ItemUpgradeBoard::ItemUpgradeBoard(const std::string& category, std::function<vo
     cancel = backdrop->addChild(std::make_shared<pim::CachedSprite>("img/itemPurchase/cancel button.png"));
     cancel->set_right(blockRight - 22);
     cancel->set_bottom(20);
-    cancelListener = cancel->addEventListener(platform::EventType::click, [this](platform::Event&) { cancelPressed(); });
+    cancelListener =
+        cancel->addEventListener(platform::EventType::click, [this](platform::Event&) { cancelPressed(); });
 
     const auto tiles = backdrop->getBounds(backdrop.get());
     backdrop->x = middle - (tiles.x + tiles.width / 2);

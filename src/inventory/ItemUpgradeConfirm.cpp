@@ -58,10 +58,12 @@ void ItemUpgradeConfirm::cleanup()
     // A later press restarts the slide; only its result is reported.
     if (!backdrop)
         return;
-    platform::Tweens::to(backdrop, 0.6, {{"x", -2 * backdrop->width()}}, ItemBoard::eased(platform::Ease::quadIn, [weak] {
-                             if (auto confirm = weak.lock())
-                                 confirm->doneCleanup();
-                         }));
+    const auto finish = [weak] {
+        if (auto confirm = weak.lock())
+            confirm->doneCleanup();
+    };
+    platform::Tweens::to(backdrop, 0.6, {{"x", -2 * backdrop->width()}},
+                         ItemBoard::eased(platform::Ease::quadIn, finish));
 }
 
 void ItemUpgradeConfirm::doneCleanup()
