@@ -10,6 +10,7 @@
 #include "ui/CoinDisplay.h"
 #include "ui/RelationsBoard.h"
 #include "ui/StatBoard.h"
+#include "ui/Snipe.h"
 #include "ui/StatBottle.h"
 
 class HUDTest : public HudFixture {
@@ -263,4 +264,33 @@ TEST_F(HUDTest, AStatWithoutPicturesStillGetsItsCoinsAndItsJar)
     EXPECT_EQ(hud->coinLabels[1]->graphic->getBounds(hud.get()).x,
               hud->coinLabels[0]->graphic->getBounds(hud.get()).x + 90 + 60);
     platform::Diagnostics::clear();
+}
+
+TEST_F(HUDTest, PictureOfTheHudInAWideWindowWithAStampAndTheCoinsAway)
+{
+    // The shell shifts the design space right by the side width in a window wider than 4:3.
+    Main::extraBits = 100;
+    auto wide = platform::Stage::create(1224, 768);
+    auto space = wide->addChild(std::make_shared<pim::WSprite>());
+    space->x = 100;
+    for (const auto& layer : Game::canvas)
+        space->addChild(layer);
+    Game::monster->properties["LifeStage"] = 1;
+    Game::monster->properties["Respect"] = -12;
+    auto hud = makeHud();
+    hud->update();
+    hud->hideCoins();
+    Game::monster->properties["Honesty"] = 56;
+    advance(600);
+    Snipe::create(true, "Honesty +56");
+    advance(1200);
+    platform::HeadlessScreen screen(1224, 768);
+    screen.renderer().background = 0x6A8A5A;
+    const auto frame = screen.render(*wide);
+    frame->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "hud-wide.png");
+    const auto menu = hud->menuButton->getBounds(nullptr);
+    EXPECT_NEAR(menu.right(), 1224 - 30, 1e-9);
+    EXPECT_NEAR(hud->topLeftBoard->getBounds(nullptr).x, 30, 1e-9);
+    EXPECT_EQ(hud->coinLabels[3]->parent().get(), &snipeLayer()) << "the changed coin is raised";
+    space->removeChildren();
 }
