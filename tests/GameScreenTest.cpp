@@ -14,6 +14,7 @@
 #include "veskBits/VeskDialogue.h"
 
 #include <filesystem>
+#include <random>
 
 namespace {
 
@@ -75,6 +76,34 @@ TEST_F(GameScreenTest, ANewGameOpensOnTheEggAndHatchesIntoTheHovel)
     EXPECT_FALSE(Game::currentDialogue);
     EXPECT_EQ(Game::scene->strictName, "Hovel");
     save("game-hovel.png");
+}
+
+TEST_F(GameScreenTest, ThousandsOfRandomClicksAndKeysRaiseNoError)
+{
+    // Any error a handler raises fails the test: the diagnostics are strict.
+    Main::main(stage);
+    advance(5);
+    Main::titleScreen->clickPlay(false);
+    advance(5);
+    std::mt19937 random(7);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    int conversations = 0;
+    for (int step = 0; step < 4000; ++step) {
+        if (pick(3) == 0) {
+            stage->keyDown('1' + pick(6), '1' + pick(6));
+        } else {
+            const double x = pick(1024), y = pick(768);
+            stage->pointerMove(x, y);
+            stage->pointerDown(x, y);
+            stage->pointerUp(x, y);
+        }
+        advance(pick(4) == 0 ? 1200 : 50 + pick(400));
+        conversations += Game::currentDialogue != nullptr;
+        // Back into the game whenever the clicks found the title screen.
+        if (Main::titleScreen && pick(4) == 0)
+            Main::titleScreen->clickPlay(false);
+    }
+    EXPECT_GT(conversations, 100);
 }
 
 } // namespace
