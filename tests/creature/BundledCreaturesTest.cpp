@@ -1,12 +1,18 @@
 // The bundled creature art, composited as the game does, on one picture.
 #include "support/GameTest.h"
 
+#include "Game.h"
+#include "RemoteSaveData.h"
+#include "creature/Creature.h"
 #include "creature/CreatureArt.h"
 #include "creature/CreatureArtBank.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/HeadlessScreen.h"
+#include "platform/Json.h"
 #include "platform/Stage.h"
+#include "scenes/Scene.h"
+#include "ui/FloatText.h"
 
 #include <filesystem>
 #include <memory>
@@ -73,4 +79,41 @@ TEST_F(BundledCreaturesTest, EveryBodyTypeCompositesCroppedAndStandsOnItsFeet)
     const auto shot = screen.render(*stage);
     std::filesystem::create_directories(HATCHLING_PICTURES);
     EXPECT_TRUE(shot->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "creatures-bundled.png"));
+}
+
+// A grown creature in the nest's cave, just after a click: it has dropped back
+// onto its place and its babble bubble rests above it.
+TEST_F(BundledCreaturesTest, AClickedCreatureInItsVenueSaysSomething)
+{
+    const std::filesystem::path bundled(HATCHLING_BUNDLED_ASSETS);
+    platform::Assets::setRoot(bundled);
+    Game::creatureArtBank = std::make_shared<CreatureArtBank>(nullptr);
+    advance(1);
+    RemoteSaveData::monsterStats = {{"properties", {{"LifeStage", 3}}}};
+    Game::monster = std::make_shared<Creature>();
+    Game::monster->newArt(Game::creatureArtBank);
+
+    const auto venues = platform::parseJson(platform::readFile(bundled / "config/scenes.json").value_or(""), "scenes");
+    auto stage = platform::Stage::create(1024, 768);
+    Game::scene = stage->addChild(std::make_shared<Scene>(venues.at("Hovel"), "Hovel"));
+    Game::scene->addMonster();
+    Game::scene->deploy();
+    advance(1000);
+
+    const auto art = Game::monster->creatureArt;
+    const auto standing = art->getBounds(stage.get());
+    stage->pointerDown(standing.x + standing.width / 2, standing.y + standing.height / 2);
+    stage->pointerUp(standing.x + standing.width / 2, standing.y + standing.height / 2);
+    ASSERT_TRUE(FloatText::oldRef);
+    advance(700);
+    EXPECT_EQ(art->getBounds(stage.get()), standing) << "back on its place";
+
+    platform::HeadlessScreen screen(1024, 768);
+    const auto shot = screen.render(*stage);
+    std::filesystem::create_directories(HATCHLING_PICTURES);
+    EXPECT_TRUE(shot->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "creature-clicked-in-hovel.png"));
+
+    Game::scene->removeAndKill();
+    Game::monster->removeAndKill();
+    Game::creatureArtBank.reset();
 }
