@@ -75,6 +75,6 @@ TEST_F(BundledItemsTest, PicturesOfTheUseBoardAndTheShop)
     ASSERT_NE(confirm, nullptr);
     const double boardRight = Game::hud->topLeftBoard->get_right();
     EXPECT_GT(boardRight, 100);
-    EXPECT_NEAR(confirm->backdrop->x + 360, (boardRight + 1024) / 2, 0.5);
+    EXPECT_NEAR(confirm->backdrop->x + confirm->backdrop->width() / 2, (boardRight + 1024) / 2, 0.5);
     render("item-shop-confirm.png");
 }

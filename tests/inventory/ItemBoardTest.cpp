@@ -45,8 +45,8 @@ TEST_F(ItemBoardTest, SlidesInCentredWithItsAreasTextsAndNeedPills)
     EXPECT_EQ(b->greyOut->alpha, 0);
     advance(400);
 
-    // The 720 x 460 board picture centred on the design space.
-    EXPECT_EQ(b->backdrop->x, 152);
+    // The 680 x 460 board picture centred on the design space.
+    EXPECT_EQ(b->backdrop->x, 172);
     EXPECT_EQ(b->backdrop->y, 154);
     EXPECT_DOUBLE_EQ(b->greyOut->alpha, 0.7);
     EXPECT_NEAR(b->greyOut->width(), 1024 * 1.7777, 0.5);
@@ -54,7 +54,7 @@ TEST_F(ItemBoardTest, SlidesInCentredWithItsAreasTextsAndNeedPills)
     EXPECT_LT(b->getChildIndex(b->greyOut.get()), b->getChildIndex(b->backdrop.get()));
 
     const std::vector<std::pair<std::string, platform::Rectangle>> areas = {
-        {"Cancel", {630, 15, 90, 90}}, {"Upgrade", {250, 340, 180, 90}}, {"Use", {450, 340, 170, 90}}};
+        {"Cancel", {590, 15, 90, 90}}, {"Upgrade", {250, 340, 180, 90}}, {"Use", {450, 340, 170, 90}}};
     for (const auto& [result, rectangle] : areas) {
         const auto a = area(b->buttons, result);
         ASSERT_NE(a, nullptr) << result;
@@ -136,7 +136,7 @@ TEST_F(ItemBoardTest, StandsAndGoesAtOnceOutsideAPublicBuild)
 {
     Config::publicBuild = false;
     const auto b = board();
-    EXPECT_EQ(b->backdrop->x, 152);
+    EXPECT_EQ(b->backdrop->x, 172);
     EXPECT_DOUBLE_EQ(b->greyOut->alpha, 0.7);
     click(*area(b->buttons, "Upgrade"));
     EXPECT_EQ(results, std::vector<std::string>{"Upgrade"});

@@ -176,7 +176,7 @@ TEST_F(ItemShopTest, TheConfirmationRefusesWhatTheCreatureCannotAfford)
     EXPECT_EQ(confirm->backdrop->x, 1034);
     advance(1000);
     // Centred right of where the HUD's board would be (none here: from 0).
-    EXPECT_NEAR(confirm->backdrop->x, 512 - 360, 0.5);
+    EXPECT_NEAR(confirm->backdrop->x, 512 - 340, 0.5);
     EXPECT_NEAR(confirm->backdrop->y, 354 - 230, 0.5);
     EXPECT_EQ(area(confirm->buttons, "Use"), nullptr);
 

@@ -129,10 +129,11 @@ def item_tile(name, draw):
     def go():
         return (rect(6, 6, 188, 188, PAPER, 22, 5) +
                 rect(14, 14, 172, 172, 'none', 16, 2, BROWN, 'stroke-dasharray="10 7" opacity="0.6"') +
-                circle(100, 84, 58, CREAM, 0, None) +
-                group(draw(), 'translate(40 28) scale(1.2)') +
-                text(100, 150, name, 19, INK, weight='bold') +
-                rect(114, 158, 76, 30, BROWN_DARK, 12, 3))
+                circle(100, 77, 52, CREAM, 0, None) +
+                group(draw(), 'translate(45 22) scale(1.1)') +
+                text(100, 140, name, 18, INK, weight='bold') +
+                # the price is drawn at the tile's bottom right, over this plate
+                rect(120, 148, 74, 32, BROWN_DARK, 12, 3))
     return (200, 200, go)
 
 
@@ -180,21 +181,23 @@ def pill(name, positive):
 
 
 def item_board():
-    out = board(720, 460, TEAL_DARK, '#1f4446', seed=3)
-    out += rect(640, 24, 70, 70, RED, 35, 5) + path('M660,44 L690,74 M690,44 L660,74', 'none', CREAM, 9)
+    # 680 wide: the purchase confirmation, right of the stat board, must fit a 4:3 window
+    out = board(680, 460, TEAL_DARK, '#1f4446', seed=3)
+    out += rect(600, 24, 70, 70, RED, 35, 5) + path('M620,44 L650,74 M650,44 L620,74', 'none', CREAM, 9)
     out += (group(button(180, 90, 'Buy new', GOLD_DARK, BROWN_DARK, 28), 'translate(250 340)') +
             group(button(170, 90, 'Use', '#4f9a5a', '#356b3d', 34), 'translate(450 340)'))
     return out
 
 
 def fridge_portrait():
+    # kept narrow, so the description (centred, 350 wide) clears it
     out = rect(16, 16, 170, 170, CREAM, 22, 5) + rect(28, 28, 146, 146, 'none', 14, 2, BROWN, 'stroke-dasharray="9 6"')
     # a little treasure chest for every item
     out += shape('M50,100 L150,100 L150,160 L50,160 Z', WOOD, 5)
     out += shape('M50,100 C50,60 150,60 150,100 Z', BROWN, 5)
     out += rect(92, 96, 16, 24, GOLD, 4, 4) + path('M50,130 L150,130', 'none', BROWN_DARK, 4)
     out += glyph('star', 72, 60, 0.8, GOLD) + glyph('star', 132, 52, 0.6, GOLD)
-    return out
+    return group(out, 'translate(4 4) scale(0.72)')
 
 
 PICTURES = {}
@@ -205,8 +208,8 @@ for key, (name, draw) in ITEMS.items():
 for name in PILLS:
     PICTURES[f'img/itemUsage/{name} positive.png'] = pill(name, True)
     PICTURES[f'img/itemUsage/{name} negative.png'] = pill(name, False)
-PICTURES['img/itemUsage/item board.png'] = (720, 460, item_board)
-PICTURES['img/itemUsage/fridge portrait.png'] = (200, 200, fridge_portrait)
+PICTURES['img/itemUsage/item board.png'] = (680, 460, item_board)
+PICTURES['img/itemUsage/fridge portrait.png'] = (150, 150, fridge_portrait)
 PICTURES['img/itemPurchase/banner.png'] = (520, 110, lambda: (
     path('M20,30 L70,20 L70,95 L20,85 L40,58 Z', RED_DARK, INK, 5) +
     path('M500,30 L450,20 L450,95 L500,85 L480,58 Z', RED_DARK, INK, 5) +
