@@ -11,6 +11,7 @@
 #include "platform/HeadlessScreen.h"
 #include "platform/Json.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
 #include "scenes/Scene.h"
 #include "ui/FloatText.h"
 
@@ -116,4 +117,32 @@ TEST_F(BundledCreaturesTest, AClickedCreatureInItsVenueSaysSomething)
     Game::scene->removeAndKill();
     Game::monster->removeAndKill();
     Game::creatureArtBank.reset();
+}
+
+// The two debug panels down the right edge: the stats, sorted, above the log,
+// which shows its latest lines.
+TEST_F(BundledCreaturesTest, TheDebugPanelsShowTheStatsAboveTheLatestLogLines)
+{
+    platform::Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
+    auto stage = platform::Stage::create(1024, 768);
+    stage->graphics().beginFill(0xD8CBB0);
+    stage->graphics().drawRect(0, 0, 1024, 768);
+    Game::debugCanvas = stage->addChild(std::make_shared<platform::Sprite>());
+    RemoteSaveData::monsterStats = {{"properties", {{"LifeStage", 1}, {"Time", 10}, {"LastHourProcessed", 10}}}};
+    Game::monster = std::make_shared<Creature>();
+    Creature& creature = *Game::monster;
+    creature.set("HourlySatiationDelta", -2);
+    creature.applyEffects("Kindness+15 Teeth=30 Fun+5");
+    for (int hour = 11; hour <= 30; ++hour)
+        creature.set("Time", hour);
+    advance(0);
+    EXPECT_EQ(creature.logField->scrollV(), creature.logField->maxScrollV()) << "the log shows its end";
+    EXPECT_GT(creature.logField->maxScrollV(), 1);
+
+    platform::HeadlessScreen screen(1024, 768);
+    const auto shot = screen.render(*stage);
+    std::filesystem::create_directories(HATCHLING_PICTURES);
+    EXPECT_TRUE(shot->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "creature-debug-panels.png"));
+    creature.removeAndKill();
+    Game::debugCanvas.reset();
 }
