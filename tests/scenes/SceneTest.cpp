@@ -264,3 +264,20 @@ TEST_F(SceneTest, InvalidEntriesAreReportedWithTheVenueAndTheKey)
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { venue(c.entry); }), c.message) << c.entry.dump();
 }
+
+TEST_F(SceneTest, MovingTheCreatureTakesThePointersStagePositionAsItIs)
+{
+    Game::monster = std::make_shared<Creature>();
+    Game::monster->creatureArt = std::make_shared<CreatureArt>(std::vector<std::string>{});
+    auto layer = stage->addChild(std::make_shared<pim::WSprite>());
+    layer->x = 100; // a shifted scene layer is not allowed for
+    auto den = layer->addChild(venue(minimal()));
+    den->addMonster();
+    stage->pointerMove(300, 450);
+    den->moveMonster();
+    const auto& art = Game::monster->creatureArt;
+    EXPECT_DOUBLE_EQ(art->scaleX, 0.75);
+    EXPECT_DOUBLE_EQ(art->scaleY, 0.75);
+    EXPECT_NEAR(art->get_centerX(), 300, 1e-9);
+    EXPECT_NEAR(art->get_bottom(), 450, 1e-9);
+}
