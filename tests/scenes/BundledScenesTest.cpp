@@ -93,7 +93,7 @@ TEST_F(BundledScenesTest, EveryBundledVenueBuildsInFileOrderWithItsPictures)
 
 TEST_F(BundledScenesTest, VenuesWithTheirHotspotsAndAStandInCreature)
 {
-    for (const auto& [name, width] : std::vector<std::pair<std::string, int>>{{"Hovel", 1024}, {"Market", 1024},
+    for (const auto& [name, width] : std::vector<std::pair<std::string, int>>{{"Intro", 1024}, {"Hovel", 1024}, {"Market", 1024},
                                                                                {"Meadow", 1024}, {"Village", 1306}}) {
         auto venue = shown(name, width);
         if (name == "Meadow")
