@@ -69,8 +69,9 @@ TEST_F(BundledScenesTest, EveryBundledVenueBuildsInFileOrderWithItsPictures)
         EXPECT_GT(backdrop->clip->bitmapData->width(), 0) << name << " has its backdrop";
         EXPECT_EQ(venue->backdrop->layers.size(), 1 + entry.value("backgroundOverlays", Json::array()).size());
         for (const auto& hotspot : venue->hotspots)
-            if (auto label = std::dynamic_pointer_cast<LabelHotspot>(hotspot))
+            if (auto label = std::dynamic_pointer_cast<LabelHotspot>(hotspot)) {
                 EXPECT_GT(label->clip->bitmapData->width(), 0) << name << " " << label->arg;
+            }
         for (const auto& animation : venue->animations)
             EXPECT_GT(animation->clip->bitmapData->width(), 0) << name;
 
@@ -103,10 +104,12 @@ TEST_F(BundledScenesTest, VenuesWithTheirHotspotsAndAStandInCreature)
             for (const auto& hotspot : venue->hotspots)
                 if (auto label = std::dynamic_pointer_cast<LabelHotspot>(hotspot)) {
                     const auto box = label->getBounds(stage.get());
-                    if (label->lockLeft)
+                    if (label->lockLeft) {
                         EXPECT_NEAR(box.left(), 15, 1e-6);
-                    if (label->lockRight)
+                    }
+                    if (label->lockRight) {
                         EXPECT_NEAR(box.right(), 1306 - 15, 1e-6);
+                    }
                 }
         }
         save("venue-" + name + ".png");

@@ -57,8 +57,9 @@ TEST_F(SceneTest, DeployShowsTheButtonsOfOwnedItemsLocatedHereOnlyWhileTheInvent
         Config::HideInventory = hide;
         den->deploy();
         EXPECT_EQ(here->button->parent() == den, !hide) << hide;
-        if (!hide)
+        if (!hide) {
             EXPECT_EQ(den->getChildIndex(here->button.get()), static_cast<int>(den->numChildren()) - 1) << "on top";
+        }
         EXPECT_FALSE(elsewhere->button->parent());
     }
     den->removeInventoryButtons();

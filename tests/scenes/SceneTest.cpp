@@ -133,8 +133,9 @@ TEST_F(SceneTest, DeployFadesInOverASecondAndLeavingTakesTheVenueOffTheScreen)
         EXPECT_EQ(den->alpha, publicBuild ? 0 : 1);
         EXPECT_TRUE(den->hotspots[3]->visible);
         advance(500);
-        if (publicBuild)
+        if (publicBuild) {
             EXPECT_GT(den->alpha, 0.5);
+        }
         advance(520);
         EXPECT_EQ(den->alpha, 1);
 
