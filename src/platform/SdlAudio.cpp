@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -28,8 +30,42 @@ void onMusicFinished() { musicEnded.store(true); }
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// Whether ALSA has a sound card to play on.
+bool alsaHasPlayback()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("pcmC") && name.ends_with('p'))
+            return true;
+    }
+    return false;
+}
+
+// ALSA starts even without a sound card, and shutting it down again to fall
+// back to the stand-in waits up to 100 ms for its device watcher. Without a
+// card, and unless the player chose a driver, only the sound servers are
+// tried (they reach a card of their own, or a remote one).
+void skipAlsaWithoutCard()
+{
+#ifdef __linux__
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || alsaHasPlayback())
+        return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        // The file writer and the stand-in are never picked unasked.
+        if (name == "alsa" || name == "disk" || name == "dummy")
+            continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+#endif
+}
+
 bool openMixer()
 {
+    skipAlsaWithoutCard();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
