@@ -7,6 +7,7 @@
 #include "platform/SdlLibrary.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cctype>
@@ -42,6 +43,50 @@ int keyCodeOf(const SDL_Keysym& key)
 int plainCharacter(int keyCode)
 {
     return keyCode == KeyCode::escape || keyCode == 13 || keyCode == 8 || keyCode == 9 ? keyCode : 0;
+}
+
+// Whether an X11 window manager runs (one that would answer a request for
+// full screen). Elsewhere than on X11 there is always someone to answer.
+bool x11WindowManagerRuns(SDL_Window* window)
+{
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    // SDL has the X library loaded already; this takes another reference.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11)
+        return true;
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using GetWindowProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                                      unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    const auto intern = reinterpret_cast<InternAtom>(SDL_LoadFunction(x11, "XInternAtom"));
+    const auto property = reinterpret_cast<GetWindowProperty>(SDL_LoadFunction(x11, "XGetWindowProperty"));
+    const auto release = reinterpret_cast<Free>(SDL_LoadFunction(x11, "XFree"));
+    bool runs = true;
+    if (intern && property && release) {
+        // A window manager of today names its check window on the root.
+        Display* display = info.info.x11.display;
+        const Atom check = intern(display, "_NET_SUPPORTING_WM_CHECK", True);
+        runs = false;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        if (check != None && property(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                      &format, &count, &left, &data) == Success && data) {
+            runs = count > 0;
+            release(data);
+        }
+    }
+    SDL_UnloadObject(x11);
+    return runs;
+#else
+    (void)window;
+    return true;
+#endif
 }
 
 } // namespace
@@ -111,13 +156,42 @@ void Window::followDisplayState()
     if (root->displayState() == shownState)
         return;
     shownState = root->displayState();
-    SDL_SetWindowFullscreen(window, shownState == DisplayState::fullScreenInteractive ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const bool fullScreen = shownState == DisplayState::fullScreenInteractive;
+    if (noWindowManager())
+        coverDisplay(fullScreen);
+    else
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Where the switch takes effect at once, the frame about to be drawn
     // has the new size already; the resize event comes later.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
     if (w != root->stageWidth() || h != root->stageHeight())
         EventLoop::dispatch([&] { root->resize(w, h); });
+}
+
+bool Window::noWindowManager()
+{
+    if (!checkedWindowManager) {
+        checkedWindowManager = true;
+        unmanaged = !x11WindowManagerRuns(window);
+    }
+    return unmanaged;
+}
+
+void Window::coverDisplay(bool cover)
+{
+    if (cover) {
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+            return;
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+    } else if (windowed.w > 0) {
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    }
 }
 
 bool Window::handle(const SDL_Event& event)

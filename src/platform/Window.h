@@ -55,12 +55,22 @@ public:
 
 private:
     void followDisplayState();
+    // Without a window manager nobody answers SDL's request for full screen,
+    // which then waits 100 ms before placing the window itself; the window
+    // is placed over the display at once instead.
+    bool noWindowManager();
+    void coverDisplay(bool cover);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<Renderer> drawing;
     std::shared_ptr<Stage> root;
     DisplayState shownState = DisplayState::normal;
+    bool checkedWindowManager = false;
+    bool unmanaged = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed; // where the window was before it covered the display
 };
 
 } // namespace platform
