@@ -1,11 +1,13 @@
 // Frame time of a busy screen through the display list beside drawing the
 // same textured quads directly with SDL, the display list's own per-frame
-// work without drawing, and a text change with a drop shadow.
+// work without drawing, a text change with a drop shadow, and the blur of
+// the title screen's backdrop.
 // OpenGL runs when a display is there: xvfb-run -a env SDL_VIDEODRIVER=x11 benchmarks
 #include "pim/BitmapText.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/EventLoop.h"
+#include "platform/Filter.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
@@ -259,5 +261,19 @@ void BM_TextChangeWithDropShadow(benchmark::State& state)
     state.SetLabel("ms per change");
 }
 BENCHMARK(BM_TextChangeWithDropShadow)->Unit(benchmark::kMillisecond);
+
+// The title screen's backdrop: a 1306 x 768 picture with room for the blur
+// around it, blurred 4 x 4 three times, as its first frame draws it.
+void BM_BackdropBlur(benchmark::State& state)
+{
+    const auto art = picture(1306, 768, 0x6050A0);
+    for (auto _ : state) {
+        BitmapData backdrop(1318, 780, true, 0);
+        backdrop.copyPixels(*art, art->rect(), {6, 6});
+        applyFilter(backdrop, BlurFilter{4, 4, 3});
+        benchmark::DoNotOptimize(backdrop.pixels());
+    }
+}
+BENCHMARK(BM_BackdropBlur)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -69,8 +69,29 @@ public:
     // it does not convert or is too large for a store.
     static std::shared_ptr<BitmapData> fromSurface(SDL_Surface* surface);
 
-    // Blends one straight-alpha pixel over another.
-    static std::uint32_t blend(std::uint32_t over, std::uint32_t under);
+    // Blends one straight-alpha pixel over another. Inline: the painters
+    // call it for every pixel they draw.
+    static std::uint32_t blend(std::uint32_t over, std::uint32_t under)
+    {
+        const std::uint32_t sa = over >> 24;
+        const std::uint32_t da = under >> 24;
+        // Over nothing, or opaque, the pixel stays as it is (the formula
+        // below gives the same).
+        if (sa == 255 || (da == 0 && sa != 0))
+            return over;
+        if (sa == 0)
+            return under;
+        // Straight alpha: out = (s·sa + d·da·(1 − sa)) / outA.
+        const std::uint32_t dw = da * (255 - sa); // weight of the destination, scaled by 255
+        const std::uint32_t outA255 = sa * 255 + dw; // outA scaled by 255
+        auto mix = [&](int shift) {
+            const std::uint32_t s = (over >> shift) & 0xFF;
+            const std::uint32_t d = (under >> shift) & 0xFF;
+            return (s * sa * 255 + d * dw + outA255 / 2) / outA255;
+        };
+        const std::uint32_t outA = (outA255 + 127) / 255;
+        return (outA << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+    }
 
 private:
     void touch() { ++changes; }
