@@ -1,8 +1,11 @@
 // Start-up as a player meets it: from starting the process to the first
-// frame of the loading screen (first_frame_ms) and to the end of the
-// start-up chain (iteration time, done_loading_ms), with the bundled assets,
-// and the process's peak memory then. Beside it, in the same run, the least
-// an SDL program does to show one picture in a window (minimal_window).
+// frame of the loading screen (first_frame_ms), to the end of the start-up
+// chain (iteration time, done_loading_ms) and to the first frame after it,
+// the title screen (title_frame_ms), with the bundled assets, and the
+// process's peak memory at the end of the start-up. Beside it, run just
+// before it in every iteration so that both meet the same load of the
+// machine, the least an SDL program does to show one picture in a window
+// (minimal_ms), and the ratio of the two (done_loading_ms / minimal_ms).
 // Headless runs draw off-screen (the yardstick on SDL's dummy display);
 // window runs need a display: xvfb-run -a env SDL_VIDEODRIVER=x11 benchmarks
 #include <benchmark/benchmark.h>
@@ -68,7 +71,20 @@ std::string storage()
 
 bool haveDisplay() { return std::getenv("DISPLAY") != nullptr; }
 
-void gameStartUp(benchmark::State& state, bool headless)
+// The minimal program's time to its picture on screen, from its start.
+std::optional<double> minimalRun(bool headless, std::string& output)
+{
+    const std::string command = std::string(headless ? "env SDL_VIDEODRIVER=dummy " : "") + "'" MINIMAL_WINDOW "' '" +
+                                HATCHLING_BUNDLED_ASSETS + "/img/metaScreens/loading/loading screen.png'";
+    const Started run = runCommand(command);
+    output = run.output;
+    const auto at = number(run.output, R"(picture shown at ([0-9.]+) ms)");
+    if (!run.ok || !at)
+        return std::nullopt;
+    return *at - run.at;
+}
+
+void startUp(benchmark::State& state, bool headless)
 {
     if (!headless && !haveDisplay()) {
         state.SkipWithError("no display: run under xvfb-run -a env SDL_VIDEODRIVER=x11");
@@ -76,58 +92,44 @@ void gameStartUp(benchmark::State& state, bool headless)
     }
     const std::string command = "env XDG_DATA_HOME='" + storage() + "' '" HATCHLING_EXECUTABLE "' --startup-report" +
                                 (headless ? " --headless" : "");
-    double firstFrame = 0, ended = 0, peak = 0;
+    double minimal = 0, firstFrame = 0, ended = 0, titleFrame = 0, peak = 0;
     for (auto _ : state) {
+        std::string said;
+        const auto yardstick = minimalRun(headless, said);
+        if (!yardstick) {
+            state.SkipWithError(("the minimal program did not show its picture: " + said).c_str());
+            return;
+        }
         const Started run = runCommand(command);
         const auto first = number(run.output, R"(first loading frame at ([0-9.]+) ms)");
         const auto end = number(run.output, R"(start-up ended at ([0-9.]+) ms)");
+        const auto title = number(run.output, R"(first frame after start-up at ([0-9.]+) ms)");
         const auto memory = number(run.output, R"(peak memory ([0-9]+) kB)");
-        if (!run.ok || !first || !end || !memory) {
+        if (!run.ok || !first || !end || !title || !memory) {
             state.SkipWithError(("the game did not report its start-up: " + run.output).c_str());
             return;
         }
+        minimal += *yardstick;
         firstFrame += *first - run.at;
         ended += *end - run.at;
+        titleFrame += *title - run.at;
         peak = std::max(peak, *memory);
         state.SetIterationTime((*end - run.at) / 1000);
     }
     const double runs = static_cast<double>(state.iterations());
+    state.counters["minimal_ms"] = minimal / runs;
     state.counters["first_frame_ms"] = firstFrame / runs;
     state.counters["done_loading_ms"] = ended / runs;
+    state.counters["title_frame_ms"] = titleFrame / runs;
+    state.counters["ratio"] = ended / minimal;
     state.counters["peak_kB"] = peak;
 }
 
-void minimalWindow(benchmark::State& state, bool headless)
-{
-    if (!headless && !haveDisplay()) {
-        state.SkipWithError("no display: run under xvfb-run -a env SDL_VIDEODRIVER=x11");
-        return;
-    }
-    const std::string command = std::string(headless ? "env SDL_VIDEODRIVER=dummy " : "") + "'" MINIMAL_WINDOW "' '" +
-                                HATCHLING_BUNDLED_ASSETS + "/img/metaScreens/loading/loading screen.png'";
-    double shown = 0;
-    for (auto _ : state) {
-        const Started run = runCommand(command);
-        const auto at = number(run.output, R"(picture shown at ([0-9.]+) ms)");
-        if (!run.ok || !at) {
-            state.SkipWithError(("the minimal program did not show its picture: " + run.output).c_str());
-            return;
-        }
-        shown += *at - run.at;
-        state.SetIterationTime((*at - run.at) / 1000);
-    }
-    state.counters["shown_ms"] = shown / static_cast<double>(state.iterations());
-}
+void BM_StartUpHeadless(benchmark::State& state) { startUp(state, true); }
+void BM_StartUpWindow(benchmark::State& state) { startUp(state, false); }
 
-void BM_StartUpHeadless(benchmark::State& state) { gameStartUp(state, true); }
-void BM_StartUpWindow(benchmark::State& state) { gameStartUp(state, false); }
-void BM_MinimalPictureHeadless(benchmark::State& state) { minimalWindow(state, true); }
-void BM_MinimalPictureWindow(benchmark::State& state) { minimalWindow(state, false); }
-
-// A few whole processes each; the figures are averages over them.
-BENCHMARK(BM_MinimalPictureHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_StartUpHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_MinimalPictureWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_StartUpWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// A few whole processes of each; the figures are averages over them.
+BENCHMARK(BM_StartUpHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

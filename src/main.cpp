@@ -8,11 +8,13 @@
 // --startup-report at the end of the start-up, prints when the first frame of
 //                  the loading screen was drawn and when the start-up ended
 //                  (milliseconds of the system's steady clock) and the peak
-//                  memory, then exits
+//                  memory then; once the frame after it is drawn, when that
+//                  was, and exits
 #include "CustomPreloader.h"
 #include "Logodrawing.h"
 #include "Main.h"
 #include "metaGame/LoadingScreen.h"
+#include "metaGame/TitleScreen.h"
 #include "platform/Application.h"
 #include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
@@ -80,6 +82,14 @@ public:
     template <class Read>
     void frameDrawn(Read read)
     {
+        if (report) {
+            // The first frame that shows what the start-up ended with.
+            std::printf("%sfirst frame after start-up at %.3f ms\n", report->c_str(), steadyMs());
+            std::fflush(stdout);
+            report.reset();
+            platform::Application::instance().exit();
+            return;
+        }
         if (firstLoadingFrame || !Main::loadingScreen)
             return;
         firstLoadingFrame = steadyMs();
@@ -95,16 +105,19 @@ private:
     {
         if (!options.report)
             return;
+        const double at = steadyMs();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("first loading frame at %.3f ms\nstart-up ended at %.3f ms\npeak memory %ld kB\n",
-                    firstLoadingFrame.value_or(-1), steadyMs(), usage.ru_maxrss);
-        std::fflush(stdout);
-        platform::Application::instance().exit();
+        char lines[200];
+        std::snprintf(lines, sizeof lines, "first loading frame at %.3f ms\nstart-up ended at %.3f ms\npeak memory %ld kB\n",
+                      firstLoadingFrame.value_or(-1), at, usage.ru_maxrss);
+        report = lines;
     }
 
     Options options;
     std::optional<double> firstLoadingFrame;
+    // Printed with the frame after the start-up.
+    std::optional<std::string> report;
 };
 
 // The content is on disk beside the executable from the start.
@@ -131,9 +144,13 @@ void tearDown(platform::Stage& stage)
 int run(const Options& options)
 {
     platform::EventLoop::instance().useRealClock();
-    // The first two screens' pictures decode while the window opens.
-    platform::PictureCache::decodeAhead(
-        {Logodrawing::picture, LoadingScreen::backdropPicture, LoadingScreen::barPicture});
+    // The first screens' pictures decode while the window opens, each
+    // screen's beside the others; the title screen's backdrop, the largest
+    // of its pictures, beside the rest of them.
+    platform::PictureCache::decodeAhead({Logodrawing::picture});
+    platform::PictureCache::decodeAhead({LoadingScreen::backdropPicture, LoadingScreen::barPicture});
+    platform::PictureCache::decodeAhead({TitleScreen::backdropPicture});
+    platform::PictureCache::decodeAhead(TitleScreen::pictures());
     StartUpWatch watch(options);
     std::shared_ptr<CustomPreloader> preloader;
     if (options.headless) {

@@ -9,6 +9,7 @@
 #include "pim/Utils.h"
 #include "platform/Application.h"
 #include "platform/Filter.h"
+#include "platform/PictureCache.h"
 #include "platform/Tween.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ TitleScreen::TitleScreen(PlayCallback play) : onPlay(std::move(play))
     const double width = Main::dimensions.x, height = Main::dimensions.y;
     const double margin = Config::UIDistanceFromScreenEdge;
 
-    backdrop = addChild(std::make_shared<pim::CachedSprite>(folder + "opening screen.png"));
+    backdrop = addChild(std::make_shared<pim::CachedSprite>(backdropPicture));
     backdrop->filters = {platform::BlurFilter{4, 4, 3}};
     backdrop->set_scale(backdrop->get_scale() + Config::BackdropZoomFactor);
     backdrop->set_centerX(width / 2);
@@ -72,6 +73,16 @@ TitleScreen::TitleScreen(PlayCallback play) : onPlay(std::move(play))
 }
 
 TitleScreen::~TitleScreen() { stopTicking(); }
+
+std::vector<std::string> TitleScreen::pictures()
+{
+    std::vector<std::string> all{backdropPicture};
+    for (const std::string& inFolder : {folder, std::string("img/metaScreens/medal/")})
+        for (std::string& id : platform::PictureCache::picturesIn(inFolder))
+            if (id != backdropPicture)
+                all.push_back(std::move(id));
+    return all;
+}
 
 std::shared_ptr<pim::CachedSprite> TitleScreen::button(const std::string& picture, std::function<void()> press,
                                                       double growth)

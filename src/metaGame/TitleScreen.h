@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The front page: a blurred backdrop, a slowly turning ring of every medal
@@ -23,6 +24,11 @@ public:
 
     explicit TitleScreen(PlayCallback onPlay);
     ~TitleScreen() override;
+
+    static inline const std::string backdropPicture = "img/metaScreens/title/opening screen.png";
+    // Every picture the screen and its medals show as it opens, the backdrop
+    // first.
+    static std::vector<std::string> pictures();
 
     PlayCallback onPlay;
     std::shared_ptr<pim::CachedSprite> backdrop;

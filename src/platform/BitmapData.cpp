@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -15,7 +16,8 @@ namespace platform {
 
 namespace {
 
-std::uint64_t nextIdentity = 1;
+// Stores are also made on the threads that decode pictures ahead.
+std::atomic<std::uint64_t> nextIdentity = 1;
 
 constexpr int maxSide = 16384;
 constexpr long long maxPixels = 1LL << 26;
@@ -167,26 +169,6 @@ std::shared_ptr<BitmapData> BitmapData::clone() const
     return copy;
 }
 
-std::uint32_t BitmapData::blend(std::uint32_t over, std::uint32_t under)
-{
-    const std::uint32_t sa = over >> 24;
-    if (sa == 0)
-        return under;
-    if (sa == 255)
-        return over;
-    const std::uint32_t da = under >> 24;
-    // Straight alpha: out = (s·sa + d·da·(1 − sa)) / outA.
-    const std::uint32_t dw = da * (255 - sa); // weight of the destination, scaled by 255
-    const std::uint32_t outA255 = sa * 255 + dw; // outA scaled by 255
-    auto mix = [&](int shift) {
-        const std::uint32_t s = (over >> shift) & 0xFF;
-        const std::uint32_t d = (under >> shift) & 0xFF;
-        return (s * sa * 255 + d * dw + outA255 / 2) / outA255;
-    };
-    const std::uint32_t outA = (outA255 + 127) / 255;
-    return (outA << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
-}
-
 void BitmapData::drawPixels(const BitmapData& source, const Matrix& matrix, double alpha, bool smoothing,
                             const Rectangle* clip)
 {
@@ -239,9 +221,20 @@ std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface)
     // Checked before converting, so a huge picture costs no second copy.
     if (!storable(surface->w, surface->h))
         return nullptr;
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Plain pixels convert straight into the store; a palette or a colour
+    // key needs SDL's surface conversion.
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface)) {
+        auto store = std::make_shared<BitmapData>(surface->w, surface->h, true, 0);
+        SDL_LockSurface(surface);
+        const int failed = SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels, surface->pitch,
+                                             SDL_PIXELFORMAT_ARGB8888, store->mutablePixels(), surface->w * 4);
+        SDL_UnlockSurface(surface);
+        if (!failed)
+            return store;
+    }
+    SDL_Surface* argb = format == SDL_PIXELFORMAT_ARGB8888 ? surface
+                                                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb)
         return nullptr;
     auto store = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);

@@ -133,3 +133,48 @@ TEST_F(BitmapDataTest, APictureWithMorePixelsThanAStoreHoldsDoesNotLoad)
     EXPECT_NO_THROW(loaded = BitmapData::load(root / "huge.png"));
     EXPECT_FALSE(loaded);
 }
+
+TEST_F(BitmapDataTest, EveryPixelLayoutOfADecodedFileBecomesTheSameStraightArgb)
+{
+    // Red, then a half-transparent green where the layout has alpha.
+    struct Layout {
+        const char* name;
+        Uint32 format;
+        std::uint32_t second; // the second pixel as the store should hold it
+    };
+    const Layout layouts[] = {
+        {"RGBA bytes", SDL_PIXELFORMAT_ABGR8888, 0x8000FF00},
+        {"RGB bytes", SDL_PIXELFORMAT_RGB24, 0xFF00FF00},
+        {"ARGB words", SDL_PIXELFORMAT_ARGB8888, 0x8000FF00},
+        {"palette", SDL_PIXELFORMAT_INDEX8, 0xFF00FF00},
+    };
+    for (const Layout& layout : layouts) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, SDL_BITSPERPIXEL(layout.format), layout.format);
+        ASSERT_TRUE(s) << layout.name;
+        if (s->format->palette) {
+            const SDL_Color colours[2] = {{255, 0, 0, 255}, {0, 255, 0, 255}};
+            SDL_SetPaletteColors(s->format->palette, colours, 0, 2);
+            static_cast<Uint8*>(s->pixels)[0] = 0;
+            static_cast<Uint8*>(s->pixels)[1] = 1;
+        } else {
+            SDL_Rect first{0, 0, 1, 1}, second{1, 0, 1, 1};
+            SDL_FillRect(s, &first, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+            SDL_FillRect(s, &second, SDL_MapRGBA(s->format, 0, 255, 0, 128));
+        }
+        const auto store = BitmapData::fromSurface(s);
+        SDL_FreeSurface(s);
+        ASSERT_TRUE(store) << layout.name;
+        EXPECT_EQ(store->getPixel32(0, 0), 0xFFFF0000u) << layout.name;
+        EXPECT_EQ(store->getPixel32(1, 0), layout.second) << layout.name;
+    }
+
+    // A colour key makes its colour transparent.
+    SDL_Surface* keyed = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_TRUE(keyed);
+    SDL_FillRect(keyed, nullptr, SDL_MapRGB(keyed->format, 0, 0, 255));
+    SDL_SetColorKey(keyed, SDL_TRUE, SDL_MapRGB(keyed->format, 0, 0, 255));
+    const auto store = BitmapData::fromSurface(keyed);
+    SDL_FreeSurface(keyed);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getPixel32(0, 0) >> 24, 0u);
+}
