@@ -78,6 +78,21 @@ TEST_F(GameScreenTest, ANewGameOpensOnTheEggAndHatchesIntoTheHovel)
     save("game-hovel.png");
 }
 
+TEST_F(GameScreenTest, ASavedElderResumesInTheVillageWithTheRelationsBoard)
+{
+    writeStored("tavCloudSave.txt", R"({"scene": "Village", "monsterStats": {"properties": {"LifeStage": 4,
+        "Time": 90, "TimeLimitElder": 108, "Respect": 45, "Bravery": 37, "Kindness": 61, "Cleverness": 8,
+        "MonstersViewHumans": 92, "HumansViewMonsters": 35, "Teeth": 120}}})");
+    Main::main(stage);
+    advance(5);
+    Main::titleScreen->clickPlay(false);
+    advance(3000);
+    ASSERT_TRUE(Game::scene);
+    EXPECT_EQ(Game::scene->strictName, "Village");
+    // The autorun's answer brought the HUD up; the elder sees the relations.
+    save("game-elder-village.png");
+}
+
 TEST_F(GameScreenTest, ThousandsOfRandomClicksAndKeysRaiseNoError)
 {
     // Any error a handler raises fails the test: the diagnostics are strict.
