@@ -60,7 +60,7 @@ void HUD::makeBottle(const std::string& name)
 
 void HUD::makeCoinLabel(const std::string& name)
 {
-    stat(name);
+    stat(name); // a missing stat takes its starting value
     auto coin = addChild(std::make_shared<CoinDisplay>(name, hotspotCallback));
     coin->set_top(designHeight - coin->graphic->height() - Config::UIDistanceFromScreenEdge);
     coinLabels.push_back(coin);
