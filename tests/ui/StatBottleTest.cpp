@@ -96,3 +96,18 @@ TEST_F(StatBottleTest, TheHudMakesTheStagesJarsInARowCreatingMissingStatsAtFullV
         Game::hud.reset();
     }
 }
+
+TEST_F(StatBottleTest, PictureOfAJarRowWithAFloatingText)
+{
+    Config::BroodlingJars = {"Satiation", "Rest", "Hygiene", "Fun", "Fulfillment"};
+    auto hud = makeHud();
+    hud->update();
+    Game::monster->properties["Rest"] = 64;
+    hud->update();
+    advance(700);
+    const auto frame = picture("jars.png");
+    const auto rest = centreOf(*hud->bottles[1]->bottleGraphic);
+    EXPECT_NE(frame->getPixel32(static_cast<int>(rest.x), static_cast<int>(rest.y)), 0xFF4A6B8Au);
+    ASSERT_TRUE(hud->bottles[1]->floatText);
+    EXPECT_EQ(hud->bottles[1]->floatText->clip->get_text(), "Rest -36%");
+}
