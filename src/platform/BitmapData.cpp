@@ -1,6 +1,7 @@
 #include "platform/BitmapData.h"
 
 #include "platform/Error.h"
+#include "platform/PngFile.h"
 #include "platform/SoftwarePainter.h"
 
 #include <SDL.h>
@@ -208,6 +209,8 @@ bool BitmapData::savePNG(const std::filesystem::path& path) const
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::filesystem::path& path)
 {
+    if (auto fast = PngFile::load(path))
+        return fast;
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     if (!loaded)
         return nullptr;
