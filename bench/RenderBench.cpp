@@ -1,8 +1,12 @@
 // Frame time of a busy screen through the display list beside drawing the
 // same textured quads directly with SDL, the display list's own per-frame
-// work without drawing, a text change with a drop shadow, and the blur of
-// the title screen's backdrop.
+// work without drawing, a text change with a drop shadow, the blur of the
+// title screen's backdrop, and the title screen's building with its medals.
 // OpenGL runs when a display is there: xvfb-run -a env SDL_VIDEODRIVER=x11 benchmarks
+#include "LocalSaveData.h"
+#include "RemoteSaveData.h"
+#include "metaGame/Badges.h"
+#include "metaGame/TitleScreen.h"
 #include "pim/BitmapText.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
@@ -275,5 +279,23 @@ void BM_BackdropBlur(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BackdropBlur)->Unit(benchmark::kMillisecond);
+
+// What the end of the start-up spends on the title screen once its pictures
+// are decoded: the medals' boards with their shadowed texts and the
+// silhouettes of the locked ones.
+void BM_TitleScreenBuild(benchmark::State& state)
+{
+    EventLoop::instance().useManualClock(0);
+    Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
+    LocalSaveData settings;
+    RemoteSaveData progress;
+    Badges catalogue(nullptr);
+    EventLoop::instance().advance(1);
+    for (auto _ : state) {
+        auto title = std::make_shared<TitleScreen>([](bool) {});
+        benchmark::DoNotOptimize(title.get());
+    }
+}
+BENCHMARK(BM_TitleScreenBuild)->Unit(benchmark::kMillisecond);
 
 } // namespace
