@@ -141,7 +141,7 @@ void Scene::makeAnimations(const Json& styles)
 {
     for (const auto& [style, elements] : styles.items()) {
         if (style != "smoothScroll")
-            pim::Assert::noRun("unknown scene animation style: " + style);
+            pim::Assert::noRun("unknown scene animation style: " + style + " (" + place(strictName) + ")");
         pim::Assert::isTrue(elements.is_array(), place(strictName) + ": \"smoothScroll\" is not a list");
         for (const auto& element : elements)
             makeSmoothScroll(element);
@@ -205,6 +205,8 @@ void Scene::deploy()
         animation->startAnimation();
     for (const auto& hotspot : hotspots)
         hotspot->visible = true;
+    // Only the current venue hears of window resizes.
+    resize();
     showInventoryButtons();
     fadeIn(1);
     placeMonster();
@@ -335,10 +337,14 @@ void Scene::removeAndKill()
     if (backdrop)
         backdrop->removeAndKill();
     backdrop.reset();
-    for (const auto& hotspot : hotspots)
+    for (const auto& hotspot : hotspots) {
+        platform::Tweens::removeTweens(hotspot.get());
         hotspot->removeAndKill();
+    }
     hotspots.clear();
     hiddenHotspots.clear();
     onPress = nullptr;
+    // A fade still running would hold the venue and call remove on it later.
+    platform::Tweens::removeTweens(this);
     WSprite::removeAndKill();
 }

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Main.h"
 #include "pim/BitmapText.h"
+#include "platform/Tween.h"
 #include "scenes/LabelHotspot.h"
 
 #include <cmath>
@@ -98,6 +99,33 @@ TEST_F(LabelHotspotTest, EdgeLockedHotspotsFollowTheWindowEdgesAndKeepTheirRestH
     EXPECT_EQ(left->originalPos.y, restY) << "a resize while dipped keeps the rest height";
     left->removeAndKill();
     right->removeAndKill();
+}
+
+// Only the current venue hears of a resize; another one locks its edges when it is shown.
+TEST_F(LabelHotspotTest, AVenueShownAfterAResizeLocksItsHotspotsToTheNewEdges)
+{
+    Main::extraBits = 141;
+    auto den = stage->addChild(venue(labelled("left", -1, 420)));
+    auto meadow = venue(minimal({{"labelHotspots", {{"MeadowPath", {{"type", "right"}, {"name", "Home"}, {"x", -2}, {"y", 300}}}}}}));
+    const auto path = std::dynamic_pointer_cast<LabelHotspot>(meadow->hotspots.back());
+    ASSERT_NEAR(path->get_right(), 1024 + 141 - 15, 1e-9);
+    Game::scene = den;
+    den->deploy();
+
+    Main::extraBits = 0;
+    den->resize();
+    EXPECT_NEAR(den->hotspots.back()->get_left(), 15, 1e-9);
+
+    den->fadeOut(1);
+    advance(1020);
+    Game::scene = meadow;
+    meadow->addMonster();
+    meadow->deploy();
+    stage->addChild(meadow);
+    EXPECT_NEAR(path->get_right(), 1024 - 15, 1e-9);
+    EXPECT_EQ(path->originalPos.x, path->x);
+    meadow->removeAndKill();
+    den->removeAndKill();
 }
 
 TEST_F(LabelHotspotTest, OnASmallScreenAHotspotIsAQuarterLargerAndGrowsFromThereUnderThePointer)
@@ -209,7 +237,11 @@ TEST_F(LabelHotspotTest, ATornDownHotspotNoLongerBobsOrReports)
     den->onPress = [&](const std::string&) { ++presses; };
     advance(1100);
     spot->timer = 50;
+    den->fadeOutHotspots();
+    den->fadeOut(1);
     den->removeAndKill();
+    EXPECT_FALSE(platform::Tweens::isTweening(spot.get())) << "no fade drives a torn-down hotspot";
+    EXPECT_FALSE(platform::Tweens::isTweening(den.get())) << "nor the torn-down venue";
     frames(10);
     EXPECT_EQ(spot->timer, 50);
     EXPECT_FALSE(spot->onPress);

@@ -247,7 +247,7 @@ TEST_F(SceneTest, InvalidEntriesAreReportedWithTheVenueAndTheKey)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {minimal({{"animations", {{"wobble", Json::array()}}}}), "unknown scene animation style: wobble"},
+        {minimal({{"animations", {{"wobble", Json::array()}}}}), "unknown scene animation style: wobble (config/scenes.json, venue \"Den\")"},
         {minimal({{"monsterIndex", 2}}), "config/scenes.json, venue \"Den\": \"monsterIndex\" 2 is outside 0 to 1"},
         {minimal({{"monsterIndex", -1}}), "config/scenes.json, venue \"Den\": \"monsterIndex\" -1 is outside 0 to 1"},
         {Json{{"monsterLocation", {{"x", 1}, {"y", 2}}}},
