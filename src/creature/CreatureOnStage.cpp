@@ -222,8 +222,13 @@ void Creature::removeAndKill()
         if (panel)
             if (auto holder = panel->parent())
                 holder->removeChild(panel.get());
+    // A refresh still due would fill panels that are gone.
+    platform::EventLoop::instance().cancel(panelRefresh);
+    panelRefresh = 0;
+    pendingLog.clear();
     unlistenArt();
     if (creatureArt) {
+        platform::Tweens::removeTweens(creatureArt.get()); // a running drop would keep the art alive
         creatureArt->removeAndKill();
         creatureArt.reset();
     }

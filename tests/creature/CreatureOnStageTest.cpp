@@ -11,6 +11,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "platform/Tween.h"
 #include "scenes/Scene.h"
 #include "ui/FloatText.h"
 
@@ -188,6 +189,13 @@ TEST_F(CreatureOnStageTest, AClickDropsTheCreatureOntoItsPlaceAndShowsABabbleLin
     stage->pointerDown(100, 100);
     stage->pointerUp(100, 100);
     EXPECT_EQ(art->y, restingY) << "a release elsewhere leaves it";
+
+    stage->pointerDown(500, 550);
+    stage->pointerUp(500, 550);
+    ASSERT_TRUE(platform::Tweens::isTweening(art.get()));
+    const auto dropped = art;
+    creature.removeAndKill();
+    EXPECT_FALSE(platform::Tweens::isTweening(dropped.get())) << "no drop runs on the torn-down art";
 }
 
 TEST_F(CreatureOnStageTest, HeldItemsComeFromTheRecordElseTheFreeDefaultOfEachCategory)
@@ -263,7 +271,10 @@ TEST_F(CreatureOnStageTest, ThePanelsHugTheRightWindowEdgeAndGoWithTheCreature)
     auto venue = std::make_shared<platform::Sprite>();
     venue->addChild(art);
     Game::debugCanvas->addChild(creature);
+    creature->set("Fun", 40); // a log line for the panels' next refresh
     creature->removeAndKill();
+    advance(0);
+    EXPECT_EQ(creature->logField->text(), "") << "no refresh after the teardown";
     EXPECT_EQ(Game::debugCanvas->numChildren(), 0u) << "panels and creature detached";
     EXPECT_EQ(art->parent(), nullptr);
     EXPECT_EQ(art->numChildren(), 0u) << "the art is torn down";
