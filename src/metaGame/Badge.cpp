@@ -196,6 +196,9 @@ void Badge::backToRing()
     const auto keep = shared_from_this(); // the popup's owner may let go of the medal
     if (parentFadeIn)
         parentFadeIn();
+    // Without a publicBuild the popup reports, and is torn down, inside that call.
+    if (!thisCenter)
+        return;
     mouseListen([this] { clicked(); });
     transition = true;
     if (unlocked())
@@ -283,6 +286,7 @@ void Badge::stopBurst()
 void Badge::removeAndKill()
 {
     stopBurst();
+    unMouseListen();
     parentFadeOut = nullptr;
     parentFadeIn = nullptr;
     if (thisCenter)

@@ -51,8 +51,8 @@ public:
 
     platform::Point get_location() const override;
     platform::Point set_location(platform::Point value) override;
-    // Stops the burst, drops the callbacks and frees the centre; the owner
-    // detaches the medal.
+    // Stops the burst and the press listener, drops the callbacks and frees
+    // the centre; the owner detaches the medal.
     void removeAndKill() override;
 
 private:

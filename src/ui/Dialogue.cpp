@@ -301,10 +301,9 @@ void Dialogue::animateOut()
     if (greyOut)
         Tweens::to(greyOut, 0.4, {{"alpha", 0}}, easeIn());
     // Later choices change the value; the report still comes 600 ms after the first.
-    if (exitScheduled)
+    if (exitTimer)
         return;
-    exitScheduled = true;
-    platform::EventLoop::instance().delay(600, lifetime.guard([this] { dispatchClick(); }));
+    exitTimer = platform::EventLoop::instance().delay(600, lifetime.guard([this] { dispatchClick(); }));
 }
 
 void Dialogue::dispatchClick()
@@ -326,6 +325,11 @@ void Dialogue::removeAndKill()
     buttons.clear();
     onPress = nullptr;
     thisDead = true;
+    // A report still waiting goes, and so do the callbacks handed to the
+    // page, which the shared board keeps.
+    if (exitTimer)
+        platform::EventLoop::instance().cancel(exitTimer);
+    lifetime.end();
     if (mainBox) {
         if (std::dynamic_pointer_cast<AdventureBoard>(mainBox))
             Tweens::removeTweens(mainBox.get()); // the board is shown again later, by another dialogue

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pim/WSprite.h"
+#include "platform/EventLoop.h"
 #include "platform/Lifetime.h"
 
 #include <functional>
@@ -67,6 +68,7 @@ private:
     void generateBadge(const std::string& id);
     void generateBoard(const std::string& key);
 
-    bool exitScheduled = false;
+    // The delayed report, set by the first choice.
+    platform::EventLoop::TimerId exitTimer = 0;
     platform::Lifetime lifetime;
 };

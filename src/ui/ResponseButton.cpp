@@ -127,7 +127,11 @@ void ResponseButton::removeClick()
 
 void ResponseButton::removeAndKill()
 {
+    const auto keep = weak_from_this().lock(); // a running slide may hold the last reference
     removeClick();
+    // A slide still running would arm the hover growth when it ends.
+    if (const auto running = slide.lock())
+        running->cancel();
     WSprite::removeAndKill();
 }
 
@@ -160,8 +164,8 @@ void ResponseButton::slideFrom(double startX, int order)
         if (auto button = self.lock())
             button->doneSlideIn();
     };
-    platform::Tweens::from(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.6 + order / 10.0,
-                           {{"x", startX}}, options);
+    slide = platform::Tweens::from(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()),
+                                   0.6 + order / 10.0, {{"x", startX}}, options);
 }
 
 void ResponseButton::doneSlideIn() { bubbleOnMouseOver(1.1); }

@@ -3,6 +3,7 @@
 #include "pim/BitmapTextAnimated.h"
 #include "pim/WSprite.h"
 #include "platform/Event.h"
+#include "platform/Tween.h"
 
 #include <functional>
 #include <memory>
@@ -50,4 +51,5 @@ private:
     void slideFrom(double startX, int order);
 
     platform::EventDispatcher::ListenerId releaseListener = 0;
+    std::weak_ptr<platform::Tween> slide;
 };

@@ -7,6 +7,9 @@
 #include "pim/CachedSprite.h"
 #include "pim/GreyBox.h"
 #include "platform/Diagnostics.h"
+#include "platform/Event.h"
+#include "platform/EventLoop.h"
+#include "platform/Tween.h"
 #include "platform/PictureCache.h"
 #include "support/ErrorOf.h"
 #include "ui/PitStop.h"
@@ -227,6 +230,43 @@ TEST_F(DialogueTest, ATornDownDialogueReportsNothing)
     EXPECT_FALSE(d->onPress);
     advance(1000);
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DialogueTest, ATeardownMidAnimationLeavesNoTimerListenerOrMotionBehind)
+{
+    // Torn down while its buttons slide in: their slides end nowhere, so no hover growth is armed.
+    auto entering = show("Choose.", {"Left", "Right"});
+    const auto slid = entering->buttons;
+    advance(100);
+    entering->removeAndKill();
+    advance(1500);
+    for (const auto& button : slid) {
+        platform::Event enter(platform::EventType::pointerEnter);
+        button->dispatchEvent(enter);
+    }
+    advance(300);
+    for (const auto& button : slid)
+        EXPECT_EQ(button->get_scale(), 1) << button->name;
+
+    // Torn down while leaving: the waiting report goes with it.
+    auto& loop = platform::EventLoop::instance();
+    auto leaving = show("Choose.", {"Left", "Right"});
+    advance(1000);
+    release(*leaving->buttons[0]);
+    const auto pending = loop.pendingCount();
+    leaving->removeAndKill();
+    EXPECT_EQ(loop.pendingCount(), pending - 1);
+
+    // A medal popup that reports within the yep press does not start the medal's way back.
+    Config::publicBuild = false;
+    auto popup = show("<&grown>");
+    const auto medal = std::dynamic_pointer_cast<Badge>(popup->mainBox);
+    ASSERT_TRUE(medal);
+    advance(1000);
+    press(*medal->yepButton);
+    EXPECT_EQ(reports, std::vector<int>{0});
+    EXPECT_FALSE(platform::Tweens::isTweening(medal->badge.get()));
+    EXPECT_FALSE(Badge::center);
 }
 
 TEST_F(DialogueTest, TheReportMayTearTheDialogueDownWhileItIsDelivered)
