@@ -40,7 +40,7 @@ std::string CoinDisplay::coinPicture(int worth)
 
 void CoinDisplay::drawCoins()
 {
-    if (!Game::monster)
+    if (!Game::monster || tornDown)
         return;
     const int value = static_cast<int>(std::floor(Game::monster->fetch(property) + 0.5));
     if (value == oldValue || !Game::hud)
@@ -130,8 +130,12 @@ void CoinDisplay::onPress()
 
 void CoinDisplay::removeAndKill()
 {
+    tornDown = true;
     hotspotCallback = nullptr;
     platform::Tweens::removeTweens(this);
+    for (const auto* list : {&coins, &garbageCoins})
+        for (const auto& coin : *list)
+            platform::Tweens::removeTweens(coin.get());
     removeEventListener(releaseListener);
     releaseListener = 0;
     WSprite::removeAndKill();

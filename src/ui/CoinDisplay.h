@@ -42,4 +42,6 @@ public:
 
 private:
     platform::EventDispatcher::ListenerId releaseListener = 0;
+    // A redraw the HUD set before the teardown must not bring the display back.
+    bool tornDown = false;
 };

@@ -223,6 +223,11 @@ void HUD::removeAndKill()
 {
     if (topLeftBoard)
         topLeftBoard->removeAndKill();
+    // Its faces listen and it holds the hotspot callback: detaching alone would keep both.
+    if (relationsBoard)
+        relationsBoard->removeAndKill();
+    if (greyBox)
+        platform::Tweens::removeTweens(greyBox.get());
     for (const auto& bottle : bottles)
         bottle->removeAndKill();
     for (const auto& coin : coinLabels)

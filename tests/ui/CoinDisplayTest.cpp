@@ -175,8 +175,10 @@ TEST_F(CoinDisplayTest, NothingIsDrawnWithoutACreatureOrAHudAndALateReturnDoesNo
     redraw(20);
     EXPECT_EQ(bravery->oldValue, 20);
     bravery->removeAndKill();
+    redraw(45); // a redraw the HUD set before the teardown comes due
     advance(3000);
     EXPECT_FALSE(bravery->parent()) << "torn down, it stays gone";
+    EXPECT_EQ(bravery->oldValue, 20);
 
     auto kindness = hud->coinLabels.back();
     Game::monster.reset();

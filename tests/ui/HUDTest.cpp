@@ -211,7 +211,10 @@ TEST_F(HUDTest, ResumingWithoutACoverDoesNothingAndTheTeardownSilencesEverything
     hud->update(); // a coin redraw is pending
     Game::monster->properties["Ferocity"] = 10;
     const auto ferocity = hud->coinLabels[2];
+    const auto relations = hud->relationsBoard;
     hud->removeAndKill();
+    EXPECT_FALSE(relations->hotspotCallback) << "the relations board is torn down, not only detached";
+    EXPECT_TRUE(relations->buttons.empty());
     EXPECT_FALSE(hud->parent());
     EXPECT_EQ(hud->numChildren(), 0u);
     EXPECT_TRUE(hud->coinLabels.empty());
