@@ -42,7 +42,7 @@ std::shared_ptr<Snipe> Snipe::create(bool positive, const std::string& caption)
     seconds += Config::SnipeDelay / 3 * (numActive - 1);
     waiting.push_back(snipe);
     std::weak_ptr<Snipe> weak = snipe;
-    platform::EventLoop::instance().delay(std::round(seconds * 1000), [weak] {
+    snipe->showTimer = platform::EventLoop::instance().delay(std::round(seconds * 1000), [weak] {
         if (auto self = weak.lock())
             self->init();
     });
@@ -51,6 +51,7 @@ std::shared_ptr<Snipe> Snipe::create(bool positive, const std::string& caption)
 
 void Snipe::init()
 {
+    showTimer = 0;
     --numActive;
     auto self = std::static_pointer_cast<Snipe>(shared_from_this());
     std::erase(waiting, self);
@@ -111,6 +112,14 @@ void Snipe::update()
 
 void Snipe::removeAndKill()
 {
+    const auto keep = weak_from_this().lock(); // the queue may hold the last reference
+    // Torn down while still waiting: it never shows, and no longer delays the stamps behind it.
+    if (showTimer && platform::EventLoop::instance().isPending(showTimer)) {
+        platform::EventLoop::instance().cancel(showTimer);
+        --numActive;
+        std::erase_if(waiting, [this](const std::shared_ptr<Snipe>& stamp) { return stamp.get() == this; });
+    }
+    showTimer = 0;
     platform::Tweens::removeTweens(this);
     if (pinFrame)
         platform::EventLoop::instance().offFrame(pinFrame);

@@ -46,4 +46,5 @@ private:
     Snipe(bool positive, std::string caption);
 
     platform::EventLoop::FrameId pinFrame = 0;
+    platform::EventLoop::TimerId showTimer = 0;
 };

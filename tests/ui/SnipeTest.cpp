@@ -66,6 +66,25 @@ TEST_F(SnipeTest, AStampQueuedLaterCountsOnlyThoseStillWaitingAndTheDiceAddTheir
     EXPECT_TRUE(Snipe::waiting.empty()) << "SnipeDelay + DiceOnScreenTime";
 }
 
+TEST_F(SnipeTest, AStampTornDownBeforeItShowsNeverShowsAndHoldsUpNoOther)
+{
+    auto early = Snipe::create(true, "Bravery +1");
+    Snipe::create(true, "Kindness +1"); // shows at 667
+    early->removeAndKill();
+    EXPECT_EQ(Snipe::numActive, 1);
+    EXPECT_EQ(Snipe::waiting.size(), 1u);
+    Snipe::create(true, "Honesty +1"); // counts only the one still waiting: 667 as well
+    advance(666);
+    EXPECT_EQ(snipeLayer().numChildren(), 0u);
+    advance(1);
+    ASSERT_EQ(snipeLayer().numChildren(), 2u);
+    EXPECT_EQ(stampAt(snipeLayer(), 0)->textToDisplay, "Kindness +1");
+    EXPECT_EQ(stampAt(snipeLayer(), 0)->y, 70) << "the torn-down stamp took no spot";
+    EXPECT_FALSE(early->parent());
+    EXPECT_TRUE(early->done);
+    EXPECT_EQ(Snipe::numActive, 0);
+}
+
 TEST_F(SnipeTest, TheSpotsCycleDownBothSidesAndRunOnAcrossTheCycle)
 {
     struct Case {
