@@ -68,8 +68,10 @@ std::shared_ptr<FloatText> FloatText::create(platform::Sprite& parent, const std
 
 void FloatText::removeAndKill()
 {
+    const auto keep = weak_from_this().lock(); // oldRef may hold the last reference
     if (oldRef.get() == this)
         oldRef.reset();
+    platform::Tweens::removeTweens(this); // torn down early, no fade of it runs on
     done = true;
     WSprite::removeAndKill();
 }

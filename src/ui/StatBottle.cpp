@@ -61,7 +61,11 @@ void StatBottle::drawLabel(bool first)
     platform::Tweens::to(self, 1, {{"scale", 1.2}}, grow);
     platform::TweenOptions burst;
     burst.ease = platform::Ease::quadOut;
-    burst.onComplete = [this] { starburstBack(); };
+    // The burst's tween holds the burst, not the jar.
+    burst.onComplete = [weak = std::weak_ptr<StatBottle>(self)] {
+        if (const auto jar = weak.lock())
+            jar->starburstBack();
+    };
     platform::Tweens::to(starburst, 0.5, {{"scale", 1.4}, {"alpha", 1}, {"rotation", 0}}, burst);
     oldValue = value;
 }
