@@ -59,6 +59,8 @@ AdventureBoard::AdventureBoard(const platform::Json& board, const std::string& k
             hasLocations = true;
             pim::Assert::isTrue(value.is_array(), "\"locations\" of " + key + " in " + fileName + " is not a list");
             for (const auto& spot : value) {
+                pim::Assert::isTrue(spot.is_object(), "A location of " + key + " in " + fileName +
+                                                          " is not an object: " + spot.dump());
                 platform::Point point;
                 for (const auto& [axis, number] : spot.items()) {
                     if (axis == "x")
@@ -75,6 +77,8 @@ AdventureBoard::AdventureBoard(const platform::Json& board, const std::string& k
             hasEvents = true;
             pim::Assert::isTrue(value.is_array(), "\"events\" of " + key + " in " + fileName + " is not a list");
             for (const auto& event : value) {
+                pim::Assert::isTrue(event.is_object(), "An event of " + key + " in " + fileName +
+                                                           " is not an object: " + event.dump());
                 std::string label;
                 std::optional<std::string> icon;
                 for (const auto& [eventKey, eventValue] : event.items()) {

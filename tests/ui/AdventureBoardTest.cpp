@@ -199,6 +199,10 @@ TEST_F(AdventureBoardTest, SchemaErrorsNameTheKey)
          "AdventureBoard #Test in adventureBoardJSON file needs both \"locations\" and \"events\""},
         {[](platform::Json& j) { j["locations"][0]["x"] = "left"; },
          "Location x of #Test in adventureBoardJSON file is not a number: \"left\""},
+        {[](platform::Json& j) { j["locations"][1] = 5; },
+         "A location of #Test in adventureBoardJSON file is not an object: 5"},
+        {[](platform::Json& j) { j["events"][1] = "QuestTwo"; },
+         "An event of #Test in adventureBoardJSON file is not an object: \"QuestTwo\""},
     };
     for (const auto& c : cases) {
         auto json = boardJson(2, 2);
