@@ -16,6 +16,7 @@
 #include "metaGame/LoadingScreen.h"
 #include "metaGame/TitleScreen.h"
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
 #include "platform/HeadlessScreen.h"
@@ -151,6 +152,9 @@ int run(const Options& options)
     platform::PictureCache::decodeAhead({LoadingScreen::backdropPicture, LoadingScreen::barPicture});
     platform::PictureCache::decodeAhead({TitleScreen::backdropPicture});
     platform::PictureCache::decodeAhead(TitleScreen::pictures());
+    // The sound device opens while they decode; the title screen's music is
+    // the first to play.
+    platform::Audio::backend();
     StartUpWatch watch(options);
     std::shared_ptr<CustomPreloader> preloader;
     if (options.headless) {

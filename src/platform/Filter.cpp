@@ -127,7 +127,10 @@ void shadow(BitmapData& picture, std::uint32_t rgb, double alpha, double blurX, 
         if (sy < 0 || sy >= h)
             continue;
         for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
-            const double s = std::min(1.0, a[static_cast<std::size_t>(sy) * w + (x - dx)] * strength) * alpha;
+            const float under = a[static_cast<std::size_t>(sy) * w + (x - dx)];
+            if (under == 0 && std::isfinite(strength))
+                continue; // no shadow here
+            const double s = std::min(1.0, under * strength) * alpha;
             const auto sa = static_cast<std::uint32_t>(roundUp(std::clamp(s, 0.0, 1.0) * 255));
             const std::size_t i = static_cast<std::size_t>(y) * w + x;
             if (sa > 0)

@@ -108,7 +108,7 @@ std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path& path)
             h = bigEndian(body + 4);
             bpp = body[9] == 6 ? 4 : 3;
             first = false;
-            file.seekg(4, std::ios::cur);
+            file.ignore(4); // the checksum
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             const std::size_t at = compressed.size();
             if (length > (1u << 30) - at)
@@ -116,14 +116,14 @@ std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path& path)
             compressed.resize(at + length);
             if (!file.read(compressed.data() + at, length))
                 return nullptr;
-            file.seekg(4, std::ios::cur);
+            file.ignore(4); // the checksum
         } else if (std::memcmp(type, "tRNS", 4) == 0) {
             return nullptr; // a transparent colour: SDL_image's colour key
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             ended = true;
             break;
         } else {
-            file.seekg(std::streamoff(length) + 4, std::ios::cur);
+            file.ignore(std::streamsize(length) + 4);
         }
     }
     if (!ended || w == 0 || h == 0 || w > 16384 || h > 16384 || std::uint64_t(w) * h > (1u << 26))
