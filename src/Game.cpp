@@ -100,9 +100,13 @@ std::shared_ptr<Scene> Game::startingVenue()
     const std::string& wanted = Config::publicBuild ? RemoteSaveData::scene : Config::NonPublicStartingVenue;
     if (auto venue = SceneJSON::getByName(wanted, pressCallback()))
         return venue;
-    // A progress file written with other venue data: start where a new game would.
-    if (auto venue = SceneJSON::getByName(Config::PublicStartingVenue, pressCallback()))
+    // A progress file written with other venue data: start where a new game
+    // would, and let the record name a venue that exists.
+    if (auto venue = SceneJSON::getByName(Config::PublicStartingVenue, pressCallback())) {
+        if (Config::publicBuild)
+            RemoteSaveData::scene = venue->strictName;
         return venue;
+    }
     pim::Assert::noRun("No starting venue: neither " + wanted + " nor " + Config::PublicStartingVenue +
                        " is in config/scenes.json");
     return nullptr;
@@ -120,7 +124,6 @@ void Game::restart()
     AdventureJSON::chooseAndDisplayButtons();
 
     scene = startingVenue();
-    RemoteSaveData::scene = scene->strictName;
     scene->addMonster();
     scene->deploy();
     if (Config::AutomaticSceneMusic)

@@ -53,16 +53,21 @@ TEST_F(GameControllerTest, TheStartingVenueComesFromTheProgressRecordOnlyInAPubl
         bool publicBuild;
         std::string saved;
         std::string expected;
+        std::string recorded;
     };
-    for (const auto& c : std::vector<Case>{{true, "Hovel", "Hovel"},
-                                           {false, "Garden", "Hovel"},
-                                           {true, "Garden", "Garden"},
+    for (const auto& c : std::vector<Case>{{true, "Hovel", "Hovel", "Hovel"},
+                                           // A test build leaves the player's venue in the record alone.
+                                           {false, "Garden", "Hovel", "Garden"},
+                                           {true, "Garden", "Garden", "Garden"},
                                            // A venue the data does not have: where a new game starts.
-                                           {true, "Moon", "Intro"}}) {
+                                           {true, "Moon", "Intro", "Intro"}}) {
         Config::publicBuild = c.publicBuild;
         RemoteSaveData::scene = c.saved;
-        runningGame();
+        makeGame();
+        advance(3);
         EXPECT_EQ(Game::scene->strictName, c.expected) << c.saved;
+        EXPECT_EQ(RemoteSaveData::scene, c.recorded) << c.saved;
+        advance(20);
         game->removeAndKill();
         game.reset();
     }
@@ -106,7 +111,12 @@ TEST_F(GameControllerTest, TheCreatureGetsArtAndItsItemsOnlyOnceTheCatalogueIsIn
     ASSERT_NE(Game::monster->creatureArt, nullptr);
     EXPECT_EQ(Game::monster->creatureArt->originalPartList, std::vector<std::string>{"baby/body.png"});
     EXPECT_TRUE(Game::monster->ownedItems.empty());
+    // No key handler yet: the debug panel's hotkey finds nothing.
+    key('d');
+    EXPECT_FALSE(Game::debugCanvas->visible);
     advance(1);
+    key('d');
+    EXPECT_TRUE(Game::debugCanvas->visible);
     std::vector<std::string> held;
     for (const auto& item : Game::monster->ownedItems)
         held.push_back(item->strictName);
