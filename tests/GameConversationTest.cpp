@@ -2,7 +2,11 @@
 
 #include "creature/Creature.h"
 #include "creature/CreatureArt.h"
+#include "pim/CachedSprite.h"
+#include "pim/Rndm.h"
+#include "platform/Event.h"
 #include "ui/HUD.h"
+#include "ui/ResponseButton.h"
 
 namespace {
 
@@ -19,6 +23,13 @@ protected:
     }
 
     std::string savedVenue() const { return platform::parseJson(readStored("tavCloudSave.txt"), "")["scene"]; }
+
+    // A player's release on a response of the box on screen.
+    static void click(std::size_t response)
+    {
+        platform::MouseEvent up(platform::EventType::mouseUp, true, 0, 0);
+        Game::dialogue->buttons.at(response)->dispatchEvent(up);
+    }
 };
 
 TEST_F(GameConversationTest, APressStartsAConversationWithAClickAndIsIgnoredWhileOneRuns)
@@ -115,6 +126,132 @@ TEST_F(GameConversationTest, AfterADiceResponseTheNextNodeFollowsTheRoll)
     EXPECT_FALSE(Game::showTheDice);
 }
 
+TEST_F(GameConversationTest, TheDiceSlideFallAndSpinFromTheirRandomDraws)
+{
+    // Long enough that the slide and the fall end before the node is shown.
+    Config::DiceOnScreenTime = 10;
+    Main::extraBits = 100;
+    Game::showTheDice = true;
+    pim::Rndm::set_seed(4242);
+    game->sceneHotspotClick("Bed");
+    ASSERT_EQ(game->diceGraphics.size(), 2u);
+
+    pim::Rndm::set_seed(4242);
+    struct Draws {
+        int rotation;
+        double delay;
+        int beyond;
+    };
+    std::vector<Draws> draws;
+    for (int i = 0; i < 2; ++i) {
+        const int rotation = pim::Rndm::integer(0, -360);
+        const double delay = pim::Rndm::float_(0, 0.4);
+        draws.push_back({rotation, delay, pim::Rndm::integer(100, 400)});
+    }
+
+    const std::vector<double> centres{512, 768 / 1.8};
+    std::vector<double> restingBottoms;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& die = game->diceGraphics[i];
+        EXPECT_EQ(die->parent().get(), Game::canvas[Game::diceLayer].get());
+        EXPECT_DOUBLE_EQ(die->get_left(), 1024 + 100 + 10) << i;
+        EXPECT_DOUBLE_EQ(die->rotation, draws[i].rotation) << i;
+        // The fall starts 300 above where the die rests.
+        restingBottoms.push_back(die->get_bottom() + 300);
+        EXPECT_DOUBLE_EQ(restingBottoms[i] - die->height() / 2, centres[i]) << i;
+    }
+
+    // Each slide waits for its own delay.
+    std::vector<double> setOff(2, -1);
+    for (double t = 10; t <= 500; t += 10) {
+        advance(10);
+        for (std::size_t i = 0; i < 2; ++i)
+            if (setOff[i] < 0 && game->diceGraphics[i]->get_left() != 1024 + 100 + 10)
+                setOff[i] = t;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GE(setOff[i], draws[i].delay * 1000) << i;
+        EXPECT_LE(setOff[i], draws[i].delay * 1000 + 40) << i;
+    }
+
+    advance(9000);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& die = game->diceGraphics[i];
+        EXPECT_DOUBLE_EQ(die->get_right(), -100 - draws[i].beyond) << i;
+        EXPECT_DOUBLE_EQ(die->get_bottom(), restingBottoms[i]) << i;
+        EXPECT_NEAR(die->rotation, 400, 0.01 * (400 - draws[i].rotation)) << i;
+    }
+    EXPECT_EQ(Game::dialogue, nullptr);
+    advance(500);
+    ASSERT_NE(Game::dialogue, nullptr);
+    EXPECT_TRUE(game->diceGraphics.empty());
+    Main::extraBits = 0;
+}
+
+TEST_F(GameConversationTest, AClickedDiceResponseThatEndsTheConversationRollsBeforeTheNextOne)
+{
+    Config::DiceOnScreenTime = 0.8;
+    game->sceneHotspotClick("Dice");
+    click(0);
+    advance(600);
+    EXPECT_EQ(Game::currentDialogue, nullptr);
+    EXPECT_TRUE(Game::showTheDice);
+
+    game->sceneHotspotClick("Bed");
+    EXPECT_EQ(Game::dialogue, nullptr);
+    EXPECT_EQ(game->diceGraphics.size(), 2u);
+    advance(800);
+    EXPECT_NE(Game::dialogue, nullptr);
+    EXPECT_FALSE(Game::showTheDice);
+}
+
+TEST_F(GameConversationTest, ADiceRollEndingAfterTheTeardownDoesNothing)
+{
+    Game::showTheDice = true;
+    game->sceneHotspotClick("Bed");
+    const auto plays = audio->plays().size();
+    game->removeAndKill();
+    advance(3000);
+    EXPECT_EQ(audio->plays().size(), plays);
+    EXPECT_EQ(Game::dialogue, nullptr);
+}
+
+TEST_F(GameConversationTest, ALocationInANodesTextSwitchesAtOnceAndTheEndStillTakesTheReturn)
+{
+    game->sceneHotspotClick("Trip");
+    game->buttonPressed(0);
+    EXPECT_EQ(shownText(), "The garden smells of rain.");
+    EXPECT_EQ(Game::scene->strictName, "Garden");
+    EXPECT_FALSE(Game::pendingVenue);
+    advance(1000);
+    game->buttonPressed(0);
+    EXPECT_EQ(Game::currentDialogue, nullptr);
+    EXPECT_EQ(Game::scene->strictName, "Hovel");
+    EXPECT_EQ(savedVenue(), "Hovel");
+    advance(1000);
+
+    // A return to where the creature already is switches nothing.
+    const auto hovel = Game::scene;
+    game->sceneHotspotClick("Stay");
+    game->buttonPressed(0);
+    EXPECT_EQ(Game::scene, hovel);
+    advance(2000);
+    EXPECT_EQ(hovel->parent().get(), Game::canvas[Game::sceneLayer].get());
+    EXPECT_DOUBLE_EQ(hovel->alpha, 1);
+}
+
+TEST_F(GameConversationTest, AHotspotOfTheOldVenuePressedWhileItFadesStillStartsItsConversation)
+{
+    const auto hovel = Game::scene;
+    game->switchVenue("Garden");
+    advance(500);
+    hovel->getOnPress("Bed");
+    EXPECT_EQ(shownText(), "A warm bed.");
+    EXPECT_EQ(Game::scene->strictName, "Garden");
+    advance(600);
+    EXPECT_EQ(hovel->parent(), nullptr);
+}
+
 TEST_F(GameConversationTest, DigitsChooseOfferedResponsesOnly)
 {
     game->sceneHotspotClick("Bed");
@@ -133,6 +270,65 @@ TEST_F(GameConversationTest, DigitsChooseOfferedResponsesOnly)
     game->sceneHotspotClick("Bed");
     key('1');
     EXPECT_EQ(shownText(), "A warm bed.");
+}
+
+TEST_F(GameConversationTest, ADigitTakenWhileAClickedResponseSlidesOutLeavesNoLateAnswer)
+{
+    const double time = Game::monster->fetch("Time");
+    game->sceneHotspotClick("Bed");
+    click(1); // "Nap, then the garden.", still sliding out
+    key('1'); // "Sleep." ends the conversation at once
+    EXPECT_EQ(Game::currentDialogue, nullptr);
+    EXPECT_EQ(Game::monster->fetch("Time"), time + 8);
+
+    // A new conversation before the click would have reported.
+    game->sceneHotspotClick("Bed");
+    advance(600);
+    EXPECT_EQ(shownText(), "A warm bed.");
+    EXPECT_EQ(Game::monster->fetch("Time"), time + 8);
+    ASSERT_NE(Game::dialogue, nullptr);
+    EXPECT_FALSE(Game::dialogue->dying);
+
+    // With a next node, the sliding box is gone with its report.
+    click(1);
+    key('2');
+    EXPECT_EQ(shownText(), "You nap.");
+    advance(600);
+    EXPECT_EQ(shownText(), "You nap.");
+}
+
+TEST_F(GameConversationTest, AnAdventureEventGoesOnWithoutAWriteAndDigitsDoNothingOnTheBoard)
+{
+    game->removeAndKill();
+    writeAsset("config/adventureBoards.json", R"({"#Board": {"asset": "notice board.png",
+        "locations": [{"x": 70, "y": 110}], "events": [{"vesk": "Sheep", "icon": "kind"}]}})");
+    runningGame();
+    game->sceneHotspotClick("Notice");
+    ASSERT_NE(Game::dialogue, nullptr);
+    EXPECT_EQ(Game::dialogue->name, "AdventureBoard");
+    key('1');
+    EXPECT_EQ(Game::dialogue->name, "AdventureBoard");
+    EXPECT_FALSE(Game::dialogue->dying);
+
+    // The board reports a chosen event as -1 with its label.
+    std::filesystem::remove(storage / "tavCloudSave.txt");
+    Game::dialogue->adventureName = "Sheep";
+    game->buttonPressed(-1);
+    EXPECT_EQ(shownText(), "You find the sheep.");
+    EXPECT_FALSE(std::filesystem::exists(storage / "tavCloudSave.txt"));
+    EXPECT_EQ(Vesk::returnTo, "Garden");
+    EXPECT_EQ(Game::scene->strictName, "Hovel");
+    game->buttonPressed(0);
+    EXPECT_EQ(Game::scene->strictName, "Garden");
+    EXPECT_EQ(savedVenue(), "Garden");
+
+    // The board's Cancel ends the conversation.
+    advance(1000);
+    game->sceneHotspotClick("Notice");
+    ASSERT_NE(Game::dialogue, nullptr);
+    game->buttonPressed(-1);
+    EXPECT_EQ(Game::currentDialogue, nullptr);
+    EXPECT_EQ(Game::dialogue, nullptr);
 }
 
 TEST_F(GameConversationTest, AVenueSwitchThatFiresAfterTheTeardownDoesNothing)

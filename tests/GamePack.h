@@ -24,7 +24,19 @@ inline constexpr const char* gameScript =
     "\t-> Skip. [Fun+1]\r\n"
     "{End} And they lived happily ever after. [ENDTHEGAMENOW]\r\n"
     "{TransitionMenu} Where to?\r\n"
-    "\t-> Nowhere.\r\n";
+    "\t-> Nowhere.\r\n"
+    "{Dice} Feeling lucky?\r\n"
+    "\t-> %%Roll them.\r\n"
+    "{Trip} Shall we go out? [Return=Hovel]\r\n"
+    "\t-> Yes.\r\n"
+    "\t\tThe garden smells of rain. [Location=Garden]\r\n"
+    "\t\t\t-> Home again. [Fun+1]\r\n"
+    "{Stay} Stay in. [Return=Hovel]\r\n"
+    "\t-> Fine.\r\n"
+    "{Notice} <#Board> Pick one. [Return=Garden]\r\n"
+    "\t-> Not shown.\r\n"
+    "{Sheep} You find the sheep.\r\n"
+    "\t-> Done. [Fun+1]\r\n";
 
 inline void writeGamePack(const std::function<void(const std::string& id, const std::string& text)>& write)
 {
