@@ -287,6 +287,7 @@ void Badge::removeAndKill()
 {
     stopBurst();
     unMouseListen();
+    yepButton->unMouseListen();
     parentFadeOut = nullptr;
     parentFadeIn = nullptr;
     if (thisCenter)

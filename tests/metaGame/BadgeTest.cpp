@@ -225,6 +225,16 @@ TEST_F(BadgeTest, TearingDownTheCentredMedalFreesTheCentre)
     const double turned = m->burst->rotation;
     advance(100);
     EXPECT_EQ(m->burst->rotation, turned);
+
+    // Neither its yep button nor, in the ring, the medal itself takes presses any more.
+    advance(1000);
+    press(centreOf(*m->yepButton, stage.get()));
+    EXPECT_FALSE(Badge::center);
+    auto inRing = medal("bun thief", {700, 300});
+    inRing->removeAndKill();
+    press({700, 300});
+    EXPECT_FALSE(Badge::center);
+    EXPECT_FALSE(inRing->thisCenter);
 }
 
 TEST_F(BadgeTest, AMedalWithoutAPictureIsReportedAndShowsNoSilhouette)
