@@ -7,13 +7,9 @@
 #include <memory>
 #include <string>
 
-#ifdef HATCHLING_LIBDEFLATE
 #include <libdeflate.h>
-#endif
 
 namespace platform {
-
-#ifdef HATCHLING_LIBDEFLATE
 
 namespace {
 
@@ -78,8 +74,6 @@ bool unfilter(unsigned type, unsigned char* row, const unsigned char* above, std
 }
 
 } // namespace
-
-bool PngFile::available() { return true; }
 
 std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path& path)
 {
@@ -163,13 +157,5 @@ std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path& path)
     }
     return store;
 }
-
-#else
-
-bool PngFile::available() { return false; }
-
-std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path&) { return nullptr; }
-
-#endif
 
 } // namespace platform

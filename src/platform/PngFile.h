@@ -14,8 +14,6 @@ class PngFile {
 public:
     PngFile() = delete;
 
-    // Whether the fast decoder was built in.
-    static bool available();
     // The pixels of a file of a kind it decodes; none for any other file,
     // and for a damaged one.
     static std::shared_ptr<BitmapData> load(const std::filesystem::path& file);

@@ -39,8 +39,6 @@ class PngFileTest : public GameTest {};
 
 TEST_F(PngFileTest, EveryBundledPictureComesOutAsSdlImageDecodesIt)
 {
-    if (!PngFile::available())
-        GTEST_SKIP() << "built without the fast decoder";
     int decoded = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(HATCHLING_BUNDLED_ASSETS)) {
         if (entry.path().extension() != ".png")
@@ -76,12 +74,10 @@ TEST_F(PngFileTest, KindsItDoesNotDecodeAndDamagedFilesAreLeftToSdlImage)
         EXPECT_TRUE(samePixels(*loaded, *bySdlImage(root / name))) << name;
     }
 
-    if (PngFile::available()) {
-        const auto whole = PngFile::load(root / "plain.png");
-        ASSERT_TRUE(whole);
-        EXPECT_TRUE(samePixels(*whole, *bySdlImage(root / "plain.png")));
-        EXPECT_EQ(whole->getPixel32(4, 3), 0x80010203u);
-    }
+    const auto whole = PngFile::load(root / "plain.png");
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(samePixels(*whole, *bySdlImage(root / "plain.png")));
+    EXPECT_EQ(whole->getPixel32(4, 3), 0x80010203u);
     // Cut short, or with the picture data spoilt: no picture, and no crash.
     const auto bytes = readFile(root / "plain.png");
     ASSERT_TRUE(bytes);
