@@ -4,15 +4,34 @@
 #include "LocalSaveData.h"
 #include "Main.h"
 #include "RemoteSaveData.h"
+#include "creature/Creature.h"
+#include "creature/CreatureArt.h"
+#include "inventory/Inventory.h"
+#include "inventory/Item.h"
+#include "inventory/ItemBoard.h"
+#include "inventory/ItemButton.h"
+#include "inventory/ItemUpgradeBoard.h"
+#include "metaGame/Badge.h"
 #include "metaGame/TitleScreen.h"
+#include "pim/Rndm.h"
 #include "platform/Assets.h"
 #include "platform/FakeAudio.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/Stage.h"
+#include "scenes/LabelHotspot.h"
 #include "scenes/Scene.h"
+#include "ui/AdventureBoard.h"
+#include "ui/CoinDisplay.h"
+#include "ui/DebugButton.h"
+#include "ui/DebugButtonArgs.h"
 #include "ui/Dialogue.h"
+#include "ui/HUD.h"
+#include "ui/PitStop.h"
+#include "ui/ResponseButton.h"
+#include "ui/StatBoard.h"
 #include "veskBits/VeskDialogue.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -46,6 +65,141 @@ protected:
     }
 
     void key(char c) { stage->keyDown(c, c); }
+
+    // A player's click on the middle of what is on screen.
+    void click(const platform::DisplayObject& o)
+    {
+        const auto b = o.getBounds(nullptr);
+        click(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void click(double x, double y)
+    {
+        stage->pointerMove(x, y);
+        stage->pointerDown(x, y);
+        stage->pointerUp(x, y);
+    }
+
+    // Clicks the board's invisible area of that name.
+    void pressArea(const std::vector<std::shared_ptr<DebugButton>>& areas, const std::string& name)
+    {
+        const auto area = std::find_if(areas.begin(), areas.end(), [&](const auto& a) { return a->name == name; });
+        ASSERT_NE(area, areas.end()) << "no area " << name;
+        click(**area);
+    }
+
+    // The venue's hotspot that opens the label.
+    std::shared_ptr<pim::WSprite> hotspot(const std::string& label) const
+    {
+        for (const auto& h : Game::scene->hotspots) {
+            if (const auto spot = std::dynamic_pointer_cast<LabelHotspot>(h); spot && spot->arg == label)
+                return h;
+            if (const auto area = std::dynamic_pointer_cast<DebugButtonArgs>(h); area && area->arg == label)
+                return h;
+        }
+        ADD_FAILURE() << "no hotspot " << label << " in " << Game::scene->strictName;
+        return nullptr;
+    }
+
+    // Clicks the hotspot and waits for its page to slide in.
+    void visit(const std::string& label)
+    {
+        const auto spot = hotspot(label);
+        ASSERT_TRUE(spot);
+        click(*spot);
+        advance(2000);
+        ASSERT_TRUE(Game::currentDialogue) << label << " opened no conversation";
+    }
+
+    // Picks the response by its digit key and waits for what follows.
+    void answer(int number, double ms = 2000)
+    {
+        key(static_cast<char>('0' + number));
+        advance(ms);
+    }
+
+    // The text of each response on screen.
+    static std::vector<std::string> responses()
+    {
+        std::vector<std::string> texts;
+        if (Game::currentDialogue && Game::currentDialogue->buttons)
+            texts = *Game::currentDialogue->buttons;
+        return texts;
+    }
+
+    // The response whose text holds the words, counted from 1.
+    static int responseWith(const std::string& words)
+    {
+        const auto texts = responses();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].find(words) != std::string::npos)
+                return static_cast<int>(i) + 1;
+        ADD_FAILURE() << "no response with \"" << words << "\"";
+        return 0;
+    }
+
+    // Goes on from the page shown: the first response, or the button of a
+    // medal popup or a pit stop.
+    void goOn()
+    {
+        ASSERT_TRUE(Game::dialogue);
+        if (const auto medal = find<Badge>(*Game::dialogue)) {
+            click(*medal->yepButton);
+            advance(2000);
+        } else if (const auto board = find<PitStop>(*Game::dialogue)) {
+            click(*board->okay);
+            advance(2000);
+        } else {
+            answer(1);
+        }
+    }
+
+    // Talks until no conversation is open, always going on the first way.
+    void finishConversation()
+    {
+        for (int page = 0; page < 10 && Game::currentDialogue; ++page)
+            goOn();
+        EXPECT_FALSE(Game::currentDialogue);
+    }
+
+    void expectVenue(const std::string& venue)
+    {
+        ASSERT_TRUE(Game::scene);
+        EXPECT_EQ(Game::scene->strictName, venue);
+    }
+
+    // The first object of the kind anywhere on the stage.
+    template <class T>
+    std::shared_ptr<T> onStage() const
+    {
+        return find<T>(*stage);
+    }
+    template <class T>
+    static std::shared_ptr<T> find(const platform::Sprite& holder)
+    {
+        for (std::size_t i = 0; i < holder.numChildren(); ++i) {
+            const auto& child = holder.getChildAt(i);
+            if (auto hit = std::dynamic_pointer_cast<T>(child))
+                return hit;
+            if (const auto inner = std::dynamic_pointer_cast<platform::Sprite>(child))
+                if (auto hit = find<T>(*inner))
+                    return hit;
+        }
+        return nullptr;
+    }
+
+    // Starts the game from the title screen, with any saved creature.
+    void play()
+    {
+        Main::main(stage);
+        advance(5);
+        ASSERT_TRUE(Main::titleScreen);
+        Main::titleScreen->clickPlay(false);
+        // The shell seeds from the clock; a fixed seed gives fixed dice.
+        pim::Rndm::set_seed(seed);
+        advance(3000);
+        ASSERT_TRUE(Game::scene);
+    }
+    double seed = 5;
 
     std::shared_ptr<platform::Stage> stage;
 };
@@ -91,6 +245,233 @@ TEST_F(GameScreenTest, ASavedElderResumesInTheVillageWithTheRelationsBoard)
     EXPECT_EQ(Game::scene->strictName, "Village");
     // The autorun's answer brought the HUD up; the elder sees the relations.
     save("game-elder-village.png");
+}
+
+// A monsterling's first day, clicked through as a player would: the HUD's
+// tips, the creature's babble, a conversation in each venue it can reach,
+// the pit stop, the dice, an item's use board and its shop.
+TEST_F(GameScreenTest, AMonsterlingsFirstDayVisitsEveryVenueItCanReach)
+{
+    play();
+    answer(1);
+    answer(1, 3000);
+    expectVenue("Hovel");
+    ASSERT_TRUE(Game::monster && Game::hud);
+
+    // The creature babbles when clicked.
+    click(*Game::monster->creatureArt);
+    advance(300);
+    save("game-creature-babble.png");
+
+    // The stat board's tips, and a coin's.
+    const auto& board = *Game::hud->topLeftBoard;
+    ASSERT_EQ(board.hotspots.size(), 2u);
+    click(*board.hotspots[0]);
+    advance(2000);
+    ASSERT_TRUE(Game::currentDialogue);
+    save("game-tip-time.png");
+    finishConversation();
+    click(*board.hotspots[1]);
+    advance(2000);
+    ASSERT_TRUE(Game::currentDialogue);
+    save("game-tip-respect.png");
+    finishConversation();
+    ASSERT_FALSE(Game::hud->coinLabels.empty());
+    click(*Game::hud->coinLabels[0]->graphic);
+    advance(2000);
+    ASSERT_TRUE(Game::currentDialogue);
+    save("game-tip-coin.png");
+    finishConversation();
+
+    // The mirror's pit stop, the tooth jar, a nap.
+    visit("HovelMirror");
+    ASSERT_TRUE(onStage<PitStop>());
+    save("game-pit-stop.png");
+    finishConversation();
+    visit("HovelJar");
+    save("game-hovel-jar.png");
+    finishConversation();
+    visit("HovelBed");
+    save("game-hovel-bed.png");
+    answer(responseWith("quick nap"));
+    finishConversation();
+
+    // The puddle's use board, used.
+    const auto puddle = Inventory::getItemByName("Puddle");
+    ASSERT_TRUE(puddle->button && puddle->button->parent());
+    Game::monster->set("Hygiene", 50);
+    click(*puddle->button);
+    advance(1500);
+    ASSERT_TRUE(puddle->itemBoard);
+    save("game-item-board.png");
+    pressArea(puddle->itemBoard->buttons, "Use");
+    advance(1500);
+    EXPECT_FALSE(puddle->itemBoard);
+    // Its hour passes first, and takes a point of hygiene.
+    EXPECT_EQ(Game::monster->fetch("Hygiene"), 50 - 1 + 30);
+
+    // Out to the market: the baker, and a bun snatched under the dice.
+    visit("HovelDoor");
+    save("game-hovel-door.png");
+    answer(responseWith("market"), 3000);
+    expectVenue("Market");
+    save("game-market.png");
+    // The food shop, with its second row.
+    const auto cake = Inventory::getItemByName("MossCake");
+    ASSERT_TRUE(cake->button && cake->button->parent());
+    click(*cake->button);
+    advance(1500);
+    ASSERT_TRUE(cake->itemBoard);
+    pressArea(cake->itemBoard->buttons, "Upgrade");
+    advance(1500);
+    ASSERT_TRUE(cake->itemUpgradeBoard);
+    EXPECT_EQ(cake->itemUpgradeBoard->buttons.size(), 4u);
+    save("game-shop.png");
+    click(*cake->itemUpgradeBoard->cancel);
+    advance(1500);
+    ASSERT_TRUE(cake->itemBoard);
+    pressArea(cake->itemBoard->buttons, "Cancel");
+    advance(1500);
+    EXPECT_FALSE(cake->itemBoard);
+
+    visit("MarketBaker");
+    save("game-market-baker.png");
+    // A click, not a key: keys skip the dice.
+    const int snatch = responseWith("Snatch");
+    ASSERT_GT(snatch, 0);
+    click(*Game::dialogue->buttons.at(static_cast<std::size_t>(snatch - 1)));
+    advance(900);
+    ASSERT_FALSE(Game::dialogue);
+    save("game-dice.png");
+    advance(2000);
+    ASSERT_TRUE(Game::currentDialogue);
+    save("game-stolen-bun.png");
+    finishConversation();
+    if (Game::scene->strictName == "Market") {
+        visit("MarketWay");
+        answer(responseWith("Go home"), 3000);
+    }
+    expectVenue("Hovel");
+
+    // The meadow and its bugs, and the stones that wait for a bigger monster.
+    visit("HovelDoor");
+    answer(responseWith("meadow"), 3000);
+    expectVenue("Meadow");
+    save("game-meadow.png");
+    visit("MeadowPlay");
+    save("game-meadow-bugs.png");
+    finishConversation();
+    visit("MeadowStones");
+    save("game-meadow-stones.png");
+    finishConversation();
+    visit("MeadowPath");
+    answer(responseWith("Hop home"), 3000);
+    expectVenue("Hovel");
+}
+
+// The saved stage limits of a game begun at hour 0.
+constexpr const char* savedLimits = R"("TimeLimitMonsterling": 24, "TimeLimitAdolescent": 52, "TimeLimitAdult": 80,
+    "TimeLimitElder": 108, "TimeLimitAncient": 136)";
+
+// A long sleep past the first limit grows the monsterling up, with a medal;
+// the village then opens, with the elder and the notice board's adventures.
+// The workshop, a venue for testing, is reached through the stage menu.
+TEST_F(GameScreenTest, GrowingUpOpensTheVillageAndItsNoticeBoard)
+{
+    writeStored("tavCloudSave.txt", std::string(R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1,
+        "Time": 20, "Teeth": 30, "Kindness": 20, "Bravery": 5, "Cleverness": 10, )") + savedLimits + "}}}");
+    play();
+    expectVenue("Hovel");
+    const auto babyArt = *Game::monster->artParts();
+
+    visit("HovelBed");
+    answer(responseWith("good long sleep"));
+    ASSERT_TRUE(Game::currentDialogue);
+    save("game-grow-up.png");
+    EXPECT_EQ(Game::monster->fetch("LifeStage"), 2);
+    goOn();
+    ASSERT_TRUE(Game::dialogue && find<Badge>(*Game::dialogue)) << "no medal popup";
+    save("game-medal-popup.png");
+    finishConversation();
+    EXPECT_NE(*Game::monster->artParts(), babyArt);
+    save("game-grown-hovel.png");
+
+    // The village: the elder, then the notice board and one of its notices.
+    visit("HovelDoor");
+    answer(responseWith("village"), 3000);
+    expectVenue("Village");
+    save("game-village.png");
+    visit("VillageElder");
+    save("game-village-elder.png");
+    finishConversation();
+    visit("VillageNoticeBoard");
+    const auto board = find<AdventureBoard>(*Game::dialogue);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->buttons.size(), 3u);
+    save("game-adventure-board.png");
+    click(*board->buttons[0]);
+    advance(2000);
+    ASSERT_TRUE(Game::currentDialogue);
+    save("game-adventure.png");
+    finishConversation();
+    expectVenue("Village");
+
+    // The testing venue, and its way home.
+    Main::thisRef->game->debugTransitionMenu();
+    advance(2000);
+    save("game-transition-menu.png");
+    answer(responseWith("workshop"), 3000);
+    expectVenue("Workshop");
+    visit("WorkshopSecret");
+    save("game-workshop.png");
+    finishConversation();
+    visit("WorkshopDoor");
+    finishConversation();
+    advance(1000);
+    expectVenue("Hovel");
+}
+
+// An ancient monster's last sleep: the ending by its virtues, its medal,
+// and back to the title screen, where the medal shines on the ring.
+TEST_F(GameScreenTest, TheLastSleepEndsTheGameAtTheTitleWithItsMedal)
+{
+    writeStored("tavCloudSave.txt", std::string(R"({"scene": "Hovel", "achievements": ["grown", "bun thief"],
+        "monsterStats": {"properties": {"LifeStage": 5, "Time": 132, "Teeth": 80, "Kindness": 70, "Ferocity": 20,
+        "Cleverness": 30, "Respect": 40, "MonstersViewHumans": 40, "HumansViewMonsters": 50, )") +
+                                        savedLimits + "}}}");
+    play();
+    expectVenue("Hovel");
+    // The wilds, past the meadow stones, opened at stage 3.
+    visit("HovelDoor");
+    answer(responseWith("meadow"), 3000);
+    visit("MeadowStones");
+    const auto wilds = find<AdventureBoard>(*Game::dialogue);
+    ASSERT_TRUE(wilds);
+    EXPECT_EQ(wilds->strictName, "#WildsBoard");
+    save("game-wilds-board.png");
+    click(*wilds->cancel);
+    advance(2000);
+    EXPECT_FALSE(Game::currentDialogue);
+    visit("MeadowPath");
+    answer(responseWith("Hop home"), 3000);
+
+    visit("HovelBed");
+    answer(responseWith("good long sleep"));
+    save("game-last-sleep.png");
+    goOn();
+    ASSERT_TRUE(Game::currentDialogue);
+    save("game-ending.png");
+    goOn();
+    goOn();
+    ASSERT_TRUE(Game::dialogue && find<Badge>(*Game::dialogue)) << "no medal popup";
+    save("game-ending-medal.png");
+    goOn();
+    advance(4000);
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, 1);
+    const auto& rings = Main::titleScreen->badges;
+    EXPECT_EQ(std::count_if(rings.begin(), rings.end(), [](const auto& b) { return b->unlocked(); }), 3);
+    save("game-title-medals.png");
 }
 
 TEST_F(GameScreenTest, ThousandsOfRandomClicksAndKeysRaiseNoError)

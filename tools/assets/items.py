@@ -176,7 +176,9 @@ def pill(name, positive):
         return (rect(3, 3, 194, 50, rim, 25, 4) + rect(8, 8, 184, 40, fill, 20, 0, None) +
                 circle(30, 28, 19, CREAM, 3) + glyph(kind, 30, 28, 0.8, fill) +
                 text(58, 35, word, 18, CREAM, 'start', stroke=INK, sw=3) +
-                text(182, 20, '+' if positive else '-', 16, CREAM, 'end', extra='opacity="0.7"'))
+                # the sign on the icon, clear of the value at the right end
+                circle(46, 14, 9, rim, 2.5) +
+                path('M41,14 L51,14' + ('' if not positive else ' M46,9 L46,19'), 'none', CREAM, 3))
     return (200, 56, go)
 
 

@@ -198,17 +198,23 @@ def market():
 
 def stall_front():
     out = ''
-    # crates and sacks in front of the creature's feet (it stands at 420, 700)
-    for i, (x, w, h) in enumerate(((250, 130, 100), (370, 150, 80), (510, 120, 110))):
+    # crates either side of the creature (its feet at 420, 640), and a low basket
+    # of cabbages that hides no more than its toes
+    for i, (x, w, h) in enumerate(((215, 130, 100), (495, 130, 86))):
         y = Y(690)
         out += rect(X(x), y - h, w, h + 10, WOOD, 8, 5)
         out += path(f'M{X(x)},{y - h / 2} L{X(x) + w},{y - h / 2}', 'none', BROWN_DARK, 4)
         for k in range(4):
             out += circle(X(x) + 22 + k * (w - 40) / 3, y - h - 10, 16, (RED, ORANGE, LEAF, YELLOW)[(i + k) % 4], 4)
-    out += shape(blob(X(200), Y(650), 60, 50, seed=2), '#d8c39a', 5) + path(f'M{X(175)},{Y(610)} L{X(225)},{Y(610)}', 'none', INK, 4)
-    # the crates stand on a low cart, whose wheels sit on the cobbles
-    out += rect(X(240), Y(690), X(640) - X(240), 22, BROWN_DARK, 6, 5)
-    for x in (290, 590):
+    bx, by = X(420), Y(690)
+    for k in range(5):
+        out += circle(bx - 56 + k * 28, by - 44, 15, (LEAF, '#9bc46a')[k % 2], 4)
+    out += shape(f'M{f(bx - 78)},{f(by - 40)} L{f(bx + 78)},{f(by - 40)} L{f(bx + 66)},{f(by)} L{f(bx - 66)},{f(by)} Z', '#c9a26a', 5)
+    out += path(f'M{f(bx - 72)},{f(by - 22)} L{f(bx + 72)},{f(by - 22)}', 'none', BROWN, 3)
+    out += shape(blob(X(160), Y(650), 56, 48, seed=2), '#d8c39a', 5) + path(f'M{X(136)},{Y(612)} L{X(184)},{Y(612)}', 'none', INK, 4)
+    # all on a low cart, whose wheels sit on the cobbles
+    out += rect(X(200), Y(690), X(640) - X(200), 22, BROWN_DARK, 6, 5)
+    for x in (260, 580):
         out += circle(X(x), Y(720), 26, WOOD, 5) + circle(X(x), Y(720), 6, BROWN_DARK, 3)
     return out
 
@@ -296,8 +302,8 @@ def workshop():
     out += path(f'M0,{H} L0,{Y(600)} L{W},{Y(600)} L{W},{H} Z', WOOD, INK, 5)
     for i in range(9):
         out += line(0, Y(600) + 18 * i + 10, W, Y(600) + 18 * i + 10, 2, BROWN, 'opacity="0.35"')
-    out += shape(blob(X(512), Y(690), 260, 40, seed=5, jitter=0.03), '#c46a55', 5) + \
-        path(blob(X(512), Y(690), 220, 28, seed=6, jitter=0.03), 'none', YELLOW, 3, 'stroke-dasharray="10 8"')
+    out += shape(blob(X(512), Y(652), 200, 32, seed=5, jitter=0.03), '#c46a55', 5) + \
+        path(blob(X(512), Y(652), 168, 22, seed=6, jitter=0.03), 'none', YELLOW, 3, 'stroke-dasharray="10 8"')
     # the workbench, with a saw and a half-built birdhouse
     out += rect(X(200), Y(480), X(560) - X(200), 30, BROWN, 6, 5) + line(X(220), Y(510), X(220), Y(640), 9, BROWN_DARK) + \
         line(X(540), Y(510), X(540), Y(640), 9, BROWN_DARK)

@@ -122,7 +122,8 @@ def pit_stop():
     icons = ('brave', 'clever', 'fierce', 'honest', 'kind', None)
     for i, name in enumerate(('Bravery', 'Cleverness', 'Ferocity', 'Honesty', 'Kindness', 'Respect')):
         y = PIT_ROW_TOP + PIT_ROW_STEP * i
-        out += text(40, y - 20, name, 16, CREAM, 'start', extra='opacity="0.8"')
+        # above the icon's reach, which slides along the track
+        out += text(40, y - 25, name, 15, CREAM, 'start', extra='opacity="0.85"')
         out += rect(60, y - 6, 220, 12, PLUM_DARK, 6, 3)
         for k in range(5):
             out += line(65 + 52.5 * k, y - 9, 65 + 52.5 * k, y + 9, 2, CREAM, 'opacity="0.4"')
@@ -135,10 +136,11 @@ PIT_ROW_STEP = 62
 
 
 def pit_icon(kind):
+    # 40 units, so that a row's caption fits between its icon and the row above
     def go():
         inner = response_icon(kind)[2]() if kind else glyph('star', 23, 23, 1.2, GOLD)
-        return circle(25, 25, 23, CREAM, 4) + group(inner, 'translate(2 2)')
-    return (50, 50, go)
+        return group(circle(25, 25, 23, CREAM, 4) + group(inner, 'translate(2 2)'), 'scale(0.8)')
+    return (40, 40, go)
 
 
 def adolescent():
@@ -181,7 +183,9 @@ PICTURES = {
     'img/metaScreens/pit stop/pit stop screen.png': (440, 640, pit_stop),
     'img/metaScreens/pit stop/yep button.png': (150, 70, yep_button),
     'img/metaScreens/pit stop/adolescent.png': (110, 100, adolescent),
-    'img/metaScreens/medal/medal burst.png': (500, 500, lambda: burst(18, 60, 245, 250, YELLOW)),
+    # a filled middle, since the medal sits below the burst's centre and would show a hole
+    'img/metaScreens/medal/medal burst.png': (500, 500, lambda: circle(250, 250, 78, YELLOW, 0, None, 'opacity="0.85"') +
+                                              burst(18, 60, 245, 250, YELLOW)),
     'img/metaScreens/medal/medal description board.png': (640, 420, medal_board),
     'img/metaScreens/loading/bar.png': (600, 36, loading_bar),
 }

@@ -18,25 +18,26 @@ def arrow(size, direction):
 
 
 def stamp(positive):
+    # tall enough for the relation stamps, whose captions take three lines
     fill, rim = ((MINT, '#4f9a5a') if positive else (PINK, RED_DARK))
 
     def go():
-        d = blob(170, 70, 158, 56, seed=3 if positive else 4, n=16, jitter=0.03)
+        d = blob(180, 92, 168, 80, seed=3 if positive else 4, n=16, jitter=0.03)
         out = path(d, SHADOW, None, 0, 'opacity="0.25" transform="translate(4 5)"') + shape(d, fill, 6)
-        out += path(blob(170, 70, 144, 44, seed=5, n=16, jitter=0.03), 'none', rim, 3, 'stroke-dasharray="12 8"')
-        for (x, y) in ((30, 26), (312, 30), (300, 116), (40, 112)):
+        out += path(blob(180, 92, 152, 66, seed=5, n=16, jitter=0.03), 'none', rim, 3, 'stroke-dasharray="12 8"')
+        for (x, y) in ((36, 30), (326, 34), (320, 156), (44, 152)):
             out += (glyph('star', x, y, 0.55, GOLD) if positive else
                     path(f'M{x - 8},{y - 8} L{x + 8},{y + 8} M{x + 8},{y - 8} L{x - 8},{y + 8}', 'none', rim, 4))
         return out
-    return (340, 140, go)
+    return (360, 184, go)
 
 
-def die(size):
+def die(size, pips):
     s = size / 100
 
     def go():
         out = rect(8, 8, 84, 84, WHITE, 18, 5) + path('M14,80 C30,90 70,90 86,80', 'none', STONE, 3, 'opacity="0.6"')
-        for (x, y) in ((30, 30), (70, 30), (50, 50), (30, 70), (70, 70)):
+        for (x, y) in pips:
             out += circle(x, y, 8, RED, 0, None)
         return group(out, f'scale({f(s)})')
     return (size, size, go)
@@ -247,15 +248,40 @@ def backing(w, h):
             circle(43, 38, 25, CREAM, 3))
 
 
+def note(cx, cy, rot):
+    """A pinned paper notice under a medallion centred at (cx, cy); the medallion's
+    top-left is at the board's spot, 50 up and left of its centre."""
+    body = (rect(-85, -72, 170, 200, PAPER, 4, 3) + circle(0, -60, 6, RED, 3) +
+            path('M-60,82 L60,82 M-60,100 L36,100', 'none', STONE, 3))
+    return group(body, f'translate({cx} {cy}) rotate({rot})')
+
+
 def notice_board():
+    # one notice for each of the village board's three spots
     out = rect(30, 8, 640, 30, BROWN, 8, 5) + rect(14, 30, 672, 350, WOOD, 18, 5)
     out += rect(34, 50, 632, 310, '#d9b07e', 10, 3)
     for x in (60, 640):
         out += circle(x, 70, 6, STONE, 3) + circle(x, 340, 6, STONE, 3)
-    for (x, y, rot) in ((40, 100, -4), (260, 96, 3), (480, 102, -2), (120, 130, 2), (410, 128, -3)):
-        out += group(rect(0, 0, 170, 170, PAPER, 4, 3) + path('M20,130 L150,130 M20,145 L120,145', 'none', STONE, 3),
-                     f'translate({x} {y}) rotate({rot})', 'opacity="0.5"')
+    for (cx, rot) in ((120, -3), (340, 2), (560, -2)):
+        out += note(cx, 160, rot)
     out += text(350, 34, 'NOTICES', 26, CREAM, stroke=INK, sw=4)
+    return out
+
+
+def wilds_board():
+    # a mossy standing stone with two notices, for the wilds board's two spots
+    out = shape('M40,60 C40,24 120,14 350,14 C580,14 660,24 660,60 L676,350 C676,384 600,392 350,392 '
+                'C100,392 24,384 24,350 Z', STONE, 6)
+    out += path('M70,330 C200,350 500,350 630,330', 'none', STONE_DARK, 4, 'opacity="0.6"')
+    for (x, y, rx, ry, seed) in ((80, 70, 60, 26, 1), (610, 90, 54, 30, 2), (120, 360, 90, 22, 3), (560, 356, 100, 24, 4)):
+        out += shape(blob(x, y, rx, ry, seed=seed, jitter=0.12), LEAF, 4)
+    out += path('M640,40 C600,120 660,200 620,300', 'none', GREEN_DARK, 5)
+    for (x, y) in ((630, 90), (612, 170), (640, 240)):
+        out += shape(f'M{x},{y} C{x + 16},{y - 10} {x + 26},{y} {x + 20},{y + 10} C{x + 10},{y + 12} {x + 4},{y + 6} {x},{y} Z',
+                     LEAF, 3)
+    out += rect(230, 22, 240, 44, WOOD, 8, 5) + text(350, 54, 'THE WILDS', 26, CREAM, stroke=INK, sw=4)
+    for (cx, rot) in ((220, -4), (480, 3)):
+        out += note(cx, 190, rot)
     return out
 
 
@@ -298,8 +324,8 @@ PICTURES = {
     'img/hotspots/right.png': arrow(90, 'right'),
     'img/snipes/positive.png': stamp(True),
     'img/snipes/negative.png': stamp(False),
-    'img/ui/die screen/die large.png': die(140),
-    'img/ui/die screen/die small.png': die(100),
+    'img/ui/die screen/die large.png': die(140, ((30, 30), (70, 30), (50, 50), (30, 70), (70, 70))),
+    'img/ui/die screen/die small.png': die(100, ((30, 30), (50, 50), (70, 70))),
     'img/ui/attention.png': arrow(120, 'down'),
     'img/ui/medallion.png': (100, 100, medallion),
     'img/ui/monster speech bubble.png': (520, 140, speech_bubble),
@@ -318,6 +344,7 @@ PICTURES = {
     'img/ui/dialogueBacking/board right side.png': (560, PORTRAIT, lambda: side_board(560, PORTRAIT)),
     'img/ui/dialogueBacking iPhone/board right side.png': (700, PORTRAIT, lambda: side_board(700, PORTRAIT)),
     'img/ui/dialogueBacking/notice board.png': (700, 400, notice_board),
+    'img/ui/dialogueBacking/wilds board.png': (700, 400, wilds_board),
 }
 for name in COIN_ICON:
     PICTURES[f'img/ui/coin UI/{name}.png'] = coin_icon(name)
