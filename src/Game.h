@@ -143,6 +143,8 @@ private:
 
     // Delayed steps hold this, so they do nothing after the teardown.
     platform::Lifetime lifetime;
+    // The delayed steps of the dice roll on screen; a new roll ends them.
+    platform::Lifetime diceRoll;
     bool initialised = false;
     bool keyHandlerInstalled = false;
     std::weak_ptr<platform::Stage> keyStage;

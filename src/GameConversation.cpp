@@ -66,7 +66,12 @@ void Game::showDice()
 {
     const double seconds = Config::DiceOnScreenTime;
     const double startLeft = Main::dimensions.x + Main::extraBits + 10;
+    // A node shown while the dice still roll (the intro right after the
+    // autorun) rolls anew: the running roll goes, or two boxes would follow.
+    for (const auto& die : diceGraphics)
+        die->removeAndKill();
     diceGraphics.clear();
+    diceRoll.end();
     for (const auto& [path, centreY] : {std::pair{"img/ui/die screen/die large.png", 768 / 1.5},
                                         std::pair{"img/ui/die screen/die small.png", 768 / 1.8}}) {
         auto die = std::make_shared<pim::CachedSprite>(path, true);
@@ -96,8 +101,8 @@ void Game::showDice()
         platform::Tweens::to(die, seconds, {{"rotation", 400}}, spin);
     }
     auto& loop = platform::EventLoop::instance();
-    loop.delay(std::round(seconds * 1000), lifetime.guard([this] { reallyShowDialogue(); }));
-    loop.delay(std::round(seconds / 2 * 1000), lifetime.guard([this] { diceSound(); }));
+    loop.delay(std::round(seconds * 1000), lifetime.guard(diceRoll.guard([this] { reallyShowDialogue(); })));
+    loop.delay(std::round(seconds / 2 * 1000), lifetime.guard(diceRoll.guard([this] { diceSound(); })));
 }
 
 void Game::diceSound()

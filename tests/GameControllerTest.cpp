@@ -90,6 +90,22 @@ TEST_F(GameControllerTest, TheScriptsRunAutorunThenTheIntroOnlyInTheIntroVenue)
     EXPECT_EQ(Game::dialogue, nullptr);
 }
 
+TEST_F(GameControllerTest, AfterADiceResponseOfTheLastGameTheIntroFollowsOneRollInOneBox)
+{
+    Config::DiceOnScreenTime = 0.8;
+    Game::showTheDice = true;
+    runningGame();
+    EXPECT_EQ(Game::dialogue, nullptr);
+    EXPECT_EQ(Game::canvas[Game::diceLayer]->numChildren(), 2u);
+    advance(800);
+    EXPECT_EQ(count("DiceRoll1.mp3") + count("DiceRoll2.mp3") + count("DiceRoll3.mp3"), 1);
+    EXPECT_EQ(shownText(), "Hello, egg.");
+    EXPECT_EQ(Game::canvas[Game::dialogueLayer]->numChildren(), 1u);
+    EXPECT_EQ(Game::canvas[Game::diceLayer]->numChildren(), 0u);
+    advance(1000);
+    EXPECT_EQ(Game::canvas[Game::dialogueLayer]->numChildren(), 1u);
+}
+
 TEST_F(GameControllerTest, ANewHudStaysHiddenUntilTheFirstResponseIsHandled)
 {
     Config::ShowHudOnIntro = true;
