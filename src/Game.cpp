@@ -38,7 +38,8 @@ Game::Game(LoadCallback onLoad, MenuCallback onMenu)
     onStage([this] { init(); });
 }
 
-Game::~Game() = default;
+// The stage outlives a game that goes without its teardown (with its shell).
+Game::~Game() { removeKeyHandler(); }
 
 void Game::init()
 {

@@ -178,6 +178,16 @@ TEST_F(GameControllerTest, AGameTornDownMidChainLeavesNothingBehindAndItsLaterSt
     }
 }
 
+TEST_F(GameControllerTest, AGameDroppedWithoutItsTeardownTakesItsKeyHandlerWithIt)
+{
+    runningGame();
+    stage->removeChild(game);
+    game.reset();
+    const auto plays = audio->plays().size();
+    key('d');
+    EXPECT_EQ(audio->plays().size(), plays);
+}
+
 TEST_F(GameControllerTest, CycleMonsterArtNeedsTheArtBank)
 {
     makeGame();
