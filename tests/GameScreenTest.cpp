@@ -343,7 +343,7 @@ TEST_F(GameScreenTest, AMonsterlingsFirstDayVisitsEveryVenueItCanReach)
     advance(900);
     ASSERT_FALSE(Game::dialogue);
     save("game-dice.png");
-    advance(2000);
+    advance(3000);
     ASSERT_TRUE(Game::currentDialogue);
     save("game-stolen-bun.png");
     finishConversation();
@@ -425,6 +425,7 @@ TEST_F(GameScreenTest, GrowingUpOpensTheVillageAndItsNoticeBoard)
     visit("WorkshopSecret");
     save("game-workshop.png");
     finishConversation();
+    save("game-workshop-home.png");
     visit("WorkshopDoor");
     finishConversation();
     advance(1000);

@@ -22,14 +22,14 @@ def stamp(positive):
     fill, rim = ((MINT, '#4f9a5a') if positive else (PINK, RED_DARK))
 
     def go():
-        d = blob(180, 92, 168, 80, seed=3 if positive else 4, n=16, jitter=0.03)
+        d = blob(190, 110, 178, 100, seed=3 if positive else 4, n=16, jitter=0.03)
         out = path(d, SHADOW, None, 0, 'opacity="0.25" transform="translate(4 5)"') + shape(d, fill, 6)
-        out += path(blob(180, 92, 152, 66, seed=5, n=16, jitter=0.03), 'none', rim, 3, 'stroke-dasharray="12 8"')
-        for (x, y) in ((36, 30), (326, 34), (320, 156), (44, 152)):
+        out += path(blob(190, 110, 162, 86, seed=5, n=16, jitter=0.03), 'none', rim, 3, 'stroke-dasharray="12 8"')
+        for (x, y) in ((44, 36), (336, 40), (330, 186), (50, 180)):
             out += (glyph('star', x, y, 0.55, GOLD) if positive else
                     path(f'M{x - 8},{y - 8} L{x + 8},{y + 8} M{x + 8},{y - 8} L{x - 8},{y + 8}', 'none', rim, 4))
         return out
-    return (360, 184, go)
+    return (384, 224, go)
 
 
 def die(size, pips):
