@@ -233,6 +233,10 @@ void Game::venueFadeIn()
 
 void Game::keyDown(platform::KeyEvent& event)
 {
+    // Under the title screen the game is paused: its keys must not answer a
+    // hidden conversation or restart the game behind the title.
+    if (Main::titleScreen)
+        return;
     // A debug key may end this game; it stays alive until the key is handled.
     const auto self = shared_from_this();
     Main::playSound();

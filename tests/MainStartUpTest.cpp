@@ -300,6 +300,31 @@ TEST_F(MainStartUpTest, BackDuringAGameOpensTheTitleScreenOverTheLiveGame)
     EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 1);
 }
 
+TEST_F(MainStartUpTest, UnderTheTitleScreenTheGamesKeysDoNothing)
+{
+    Main& shell = start();
+    advance(2);
+    RemoteSaveData::scene = "Hovel";
+    shell.showGame(true);
+    advance(5);
+    shell.game->sceneHotspotClick("Bed");
+    const auto node = Game::currentDialogue;
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    ASSERT_TRUE(Main::titleScreen);
+    const auto plays = audio->plays().size();
+    // Neither a digit nor a debug key reaches the paused game.
+    stage->keyDown('1', '1');
+    stage->keyDown('J', 'J');
+    EXPECT_EQ(Game::currentDialogue, node);
+    EXPECT_EQ(audio->plays().size(), plays);
+    EXPECT_TRUE(Main::titleScreen);
+    // Resumed, the same digit answers.
+    Main::titleScreen->clickPlay(false);
+    stage->keyDown('1', '1');
+    EXPECT_NE(Game::currentDialogue, node);
+}
+
 TEST_F(MainStartUpTest, F11SwitchesBetweenFullScreenAndAWindowAtAnyTime)
 {
     start();
