@@ -176,7 +176,7 @@ def market():
         out += ellipse(x, y, r.uniform(16, 26), r.uniform(7, 11), '#b8a58d', 2.5, STONE_DARK)
     # the lane home to the left
     out += path(f'M0,{Y(460)} C{X(-60)},{Y(470)} {X(40)},{Y(520)} {X(60)},{Y(560)} L0,{Y(620)} Z', '#b8a58d', INK, 4)
-    # the bakery stall behind the "Baker" arrow (700, 380)
+    # the bakery stall behind the "Baker" arrow (700, 445)
     x0, x1, top, counter = X(540), X(860), Y(420), Y(560)
     out += rect(x0 + 10, top, x1 - x0 - 20, counter - top, '#f7e6c8', 6, 5)
     for i in range(8):
@@ -227,12 +227,12 @@ def meadow():
     out += tufts(Y(480), H - 20, 90, 13)
     # the path home, off to the left
     out += path(f'M0,{Y(400)} C{X(0)},{Y(420)} {X(60)},{Y(470)} {X(120)},{Y(540)} L{X(30)},{Y(560)} L0,{Y(520)} Z', '#d9c08a', INK, 4)
-    # flowers and bugs under "Bugs" (300, 450)
+    # flowers and bugs under "Bugs" (300, 400)
     for i, (x, y) in enumerate(((240, 480), (300, 462), (350, 500), (210, 540), (390, 550), (280, 570))):
         out += flower(X(x), Y(y), (PINK, YELLOW, WHITE, PURPLE)[i % 4])
     out += ellipse(X(330), Y(450), 10, 7, YELLOW, 3) + path(f'M{X(322)},{Y(450)} L{X(338)},{Y(450)}', 'none', INK, 3) + \
         ellipse(X(328), Y(440), 8, 5, WHITE, 2, INK, 'opacity="0.8"')
-    # the standing stones under "Stones" (780, 330)
+    # the standing stones under "Stones" (780, 290)
     for (x, w, h, rot) in ((700, 60, 170, -6), (780, 80, 220, 2), (860, 60, 160, 8)):
         out += group(shape(f'M{-w / 2},0 C{-w / 2},{-h * 0.7} {-w * 0.3},{-h} 0,{-h} C{w * 0.3},{-h} {w / 2},{-h * 0.7} {w / 2},0 Z',
                            STONE, 5) + path(f'M{-w * 0.2},{-h * 0.6} L{w * 0.1},{-h * 0.5}', 'none', STONE_DARK, 3),
@@ -257,7 +257,7 @@ def village():
     out += path(f'M0,{H} L0,{Y(470)} L{W},{Y(470)} L{W},{H} Z', '#9fc77a', INK, 5)
     out += path(f'M0,{Y(440)} C{X(60)},{Y(470)} {X(200)},{Y(560)} {X(330)},{Y(768)} L{X(120)},{Y(768)} C{X(60)},{Y(600)} 0,{Y(520)} 0,{Y(500)} Z',
                 '#d9c08a', INK, 4)
-    # Nan Tally's bench under "Elder" (650, 360)
+    # Nan Tally's bench under "Elder" (612, 330)
     bx, by = X(650), Y(520)
     out += rect(bx - 90, by - 10, 180, 20, WOOD, 6, 4) + rect(bx - 90, by - 60, 180, 16, WOOD, 6, 4)
     out += line(bx - 70, by + 10, bx - 70, by + 50, 7, BROWN_DARK) + line(bx + 70, by + 10, bx + 70, by + 50, 7, BROWN_DARK)
