@@ -293,7 +293,9 @@ def medallion():
 def response_icon(kind):
     def go():
         if kind == 'generic':
-            return circle(23, 23, 12, GOLD, 4) + shine(19, 19, 4, 3, 0.6)
+            # a monster's paw print, on every response without an icon of its own
+            return (ellipse(23, 31, 10, 8, GOLD, 3) + circle(10, 20, 4, GOLD, 2.5) + circle(18, 11, 4, GOLD, 2.5) +
+                    circle(28, 11, 4, GOLD, 2.5) + circle(36, 20, 4, GOLD, 2.5))
         if kind == 'brave':
             return shape('M23,4 L40,10 C40,28 34,38 23,43 C12,38 6,28 6,10 Z', RED, 4) + path('M23,12 L23,34 M14,20 L32,20', 'none', CREAM, 4)
         if kind == 'clever':
