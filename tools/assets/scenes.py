@@ -132,7 +132,7 @@ def hovel():
         x, y = r.uniform(0, W), r.uniform(40, 520)
         out += path(blob(x, y, r.uniform(40, 90), r.uniform(26, 50), seed=int(x)), '#7b665c', CAVE_DARK, 3, 'opacity="0.8"')
     out += path(f'M0,0 L{W},0 L{W},90 C1000,140 800,70 600,110 C400,150 200,80 0,120 Z', CAVE_DARK, INK, 5)
-    for x in (250, 420, 700, 980, 1130):
+    for x in (250, 420, 820, 980, 1130):
         out += path(f'M{x},{100 + (x % 40)} C{x + 6},{150 + x % 30} {x - 8},{190} {x + 4},{220 + x % 50}', 'none', BROWN, 5)
     # the door to the outside, on the left
     out += path(f'M{X(-120)},{Y(640)} L{X(-120)},{Y(330)} C{X(-120)},{Y(210)} {X(90)},{Y(210)} {X(90)},{Y(330)} '
@@ -160,7 +160,13 @@ def hovel():
     out += circle(X(560), Y(230), 30, 'none', 4, YELLOW) + ''.join(
         line(X(560) + 38 * math.cos(a), Y(230) + 38 * math.sin(a), X(560) + 52 * math.cos(a), Y(230) + 52 * math.sin(a), 4, YELLOW)
         for a in [k * math.pi / 4 for k in range(8)])
-    out += path(f'M{X(440)},{Y(250)} L{X(470)},{Y(300)} L{X(500)},{Y(250)}', 'none', CREAM, 4)
+    # and a chalk doodle of a little horned monster beside it
+    mx, my = X(450), Y(285)
+    out += circle(mx, my, 26, 'none', 4, CREAM) + path(f'M{mx - 18},{my - 18} L{mx - 26},{my - 40} L{mx - 6},{my - 25} '
+                                                         f'M{mx + 18},{my - 18} L{mx + 26},{my - 40} L{mx + 6},{my - 25}',
+                                                         'none', CREAM, 4)
+    out += circle(mx - 9, my - 4, 3, CREAM, 0, None) + circle(mx + 9, my - 4, 3, CREAM, 0, None) + \
+        path(f'M{mx - 10},{my + 10} C{mx - 4},{my + 16} {mx + 4},{my + 16} {mx + 10},{my + 10}', 'none', CREAM, 3)
     return out
 
 
