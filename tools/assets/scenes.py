@@ -232,9 +232,10 @@ def meadow():
     out += path(f'M0,{H} L0,{Y(470)} C400,{Y(440)} 900,{Y(460)} {W},{Y(450)} L{W},{H} Z', '#7fb85e', INK, 5)
     out += tufts(Y(480), H - 20, 90, 13)
     # the path home, off to the left
-    out += path(f'M0,{Y(400)} C{X(0)},{Y(420)} {X(60)},{Y(470)} {X(120)},{Y(540)} L{X(30)},{Y(560)} L0,{Y(520)} Z', '#d9c08a', INK, 4)
-    # flowers and bugs under "Bugs" (300, 400)
-    for i, (x, y) in enumerate(((240, 480), (300, 462), (350, 500), (210, 540), (390, 550), (280, 570))):
+    out += path(f'M0,{Y(420)} C{X(40)},{Y(430)} {X(110)},{Y(560)} {X(120)},{Y(768)} L{X(20)},{Y(768)} '
+                f'C{X(20)},{Y(600)} {X(-40)},{Y(500)} 0,{Y(480)} Z', '#d9c08a', INK, 4)
+    # flowers and bugs under "Bugs" (300, 400), clear of the Fun item at (150, 530)
+    for i, (x, y) in enumerate(((240, 480), (300, 462), (350, 500), (420, 520), (390, 560), (280, 575))):
         out += flower(X(x), Y(y), (PINK, YELLOW, WHITE, PURPLE)[i % 4])
     out += ellipse(X(330), Y(450), 10, 7, YELLOW, 3) + path(f'M{X(322)},{Y(450)} L{X(338)},{Y(450)}', 'none', INK, 3) + \
         ellipse(X(328), Y(440), 8, 5, WHITE, 2, INK, 'opacity="0.8"')
