@@ -25,6 +25,7 @@
 #include "ui/DebugButton.h"
 #include "ui/DebugButtonArgs.h"
 #include "ui/Dialogue.h"
+#include "ui/FloatText.h"
 #include "ui/HUD.h"
 #include "ui/PitStop.h"
 #include "ui/ResponseButton.h"
@@ -261,6 +262,7 @@ TEST_F(GameScreenTest, AMonsterlingsFirstDayVisitsEveryVenueItCanReach)
     // The creature babbles when clicked.
     click(*Game::monster->creatureArt);
     advance(300);
+    EXPECT_TRUE(find<FloatText>(*Game::scene)) << "no speech bubble";
     save("game-creature-babble.png");
 
     // The stat board's tips, and a coin's.
@@ -269,17 +271,20 @@ TEST_F(GameScreenTest, AMonsterlingsFirstDayVisitsEveryVenueItCanReach)
     click(*board.hotspots[0]);
     advance(2000);
     ASSERT_TRUE(Game::currentDialogue);
+    EXPECT_NE(Game::currentDialogue->sceneText.find("hours old"), std::string::npos);
     save("game-tip-time.png");
     finishConversation();
     click(*board.hotspots[1]);
     advance(2000);
     ASSERT_TRUE(Game::currentDialogue);
+    EXPECT_NE(Game::currentDialogue->sceneText.find("Respect: 0."), std::string::npos);
     save("game-tip-respect.png");
     finishConversation();
     ASSERT_FALSE(Game::hud->coinLabels.empty());
     click(*Game::hud->coinLabels[0]->graphic);
     advance(2000);
     ASSERT_TRUE(Game::currentDialogue);
+    EXPECT_NE(Game::currentDialogue->sceneText.find("Bravery: 15 out of 100."), std::string::npos);
     save("game-tip-coin.png");
     finishConversation();
 
