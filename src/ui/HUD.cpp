@@ -16,13 +16,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double designWidth = 1024;
-constexpr double designHeight = 768;
-
-} // namespace
-
 HUD::HUD(HotspotCallback hotspot, MenuCallback menu) : hotspotCallback(std::move(hotspot)), menuPress(std::move(menu))
 {
     const double margin = Config::UIDistanceFromScreenEdge;
@@ -62,7 +55,7 @@ void HUD::makeCoinLabel(const std::string& name)
 {
     stat(name); // a missing stat takes its starting value
     auto coin = addChild(std::make_shared<CoinDisplay>(name, hotspotCallback));
-    coin->set_top(designHeight - coin->graphic->height() - Config::UIDistanceFromScreenEdge);
+    coin->set_top(Main::dimensions.y - coin->graphic->height() - Config::UIDistanceFromScreenEdge);
     coinLabels.push_back(coin);
 }
 
@@ -75,7 +68,7 @@ void HUD::alignCoinLabels()
     const double n = static_cast<double>(coinLabels.size());
     const double step = w + s;
     const double total = step * n + (n - 1) * s;
-    double x = designWidth / 2 - total / 2;
+    double x = Main::dimensions.x / 2 - total / 2;
     for (const auto& coin : coinLabels) {
         // By the icon: coins hanging off the arc must not shift the row.
         coin->x += std::round(x) - coin->graphic->getBounds(this).x;
@@ -91,10 +84,10 @@ void HUD::alignBottles()
     const double h = bottles[0]->bottleGraphic->height();
     const double s = Config::UIStatBottleSpacing;
     const double step = w + s;
-    double x = designWidth / 2 - step * static_cast<double>(bottles.size()) / 2 + step / 2;
+    double x = Main::dimensions.x / 2 - step * static_cast<double>(bottles.size()) / 2 + step / 2;
     for (const auto& bottle : bottles) {
         bottle->x = x;
-        bottle->y = designHeight - h / 2 - Config::UIDistanceFromScreenEdge;
+        bottle->y = Main::dimensions.y - h / 2 - Config::UIDistanceFromScreenEdge;
         x += step + s;
     }
 }
@@ -154,7 +147,7 @@ void HUD::hideAnimate(const std::shared_ptr<CoinDisplay>& coin, double delay)
     platform::TweenOptions slide;
     slide.ease = platform::Ease::backIn;
     slide.delay = delay;
-    platform::Tweens::to(coin, 0.3, {{"y", designHeight + 25}}, slide);
+    platform::Tweens::to(coin, 0.3, {{"y", Main::dimensions.y + 25}}, slide);
 }
 
 void HUD::unHideAnimate(const std::shared_ptr<CoinDisplay>& coin, double delay)
@@ -163,7 +156,7 @@ void HUD::unHideAnimate(const std::shared_ptr<CoinDisplay>& coin, double delay)
     platform::TweenOptions slide;
     slide.ease = platform::Ease::backOut;
     slide.delay = delay;
-    platform::Tweens::to(coin, 0.3, {{"y", designHeight - 45 - Config::UIDistanceFromScreenEdge}}, slide);
+    platform::Tweens::to(coin, 0.3, {{"y", Main::dimensions.y - 45 - Config::UIDistanceFromScreenEdge}}, slide);
 }
 
 void HUD::menuButtonPressed(bool kill)
@@ -172,7 +165,8 @@ void HUD::menuButtonPressed(bool kill)
     if (kill)
         ++RemoteSaveData::numberOfGamesFinished;
     const double side = Main::extraBits;
-    greyBox = addChild(std::make_shared<pim::GreyBox>(designWidth + 2 * side, designHeight, 0x000000, 0, 0x000000));
+    const auto& design = Main::dimensions;
+    greyBox = addChild(std::make_shared<pim::GreyBox>(design.x + 2 * side, design.y, 0x000000, 0, 0x000000));
     greyBox->x = -side;
     greyBox->alpha = 0;
     platform::TweenOptions fade;
@@ -213,7 +207,7 @@ void HUD::resize()
 {
     const double margin = Config::UIDistanceFromScreenEdge;
     const double side = Main::extraBits;
-    menuButton->set_right(designWidth + side - margin);
+    menuButton->set_right(Main::dimensions.x + side - margin);
     topLeftBoard->set_left(margin - side);
     relationsBoard->set_left(topLeftBoard->get_left() + 30);
     alignCoinLabels();
