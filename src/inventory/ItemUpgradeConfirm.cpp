@@ -54,16 +54,14 @@ void ItemUpgradeConfirm::cancelPressed()
 void ItemUpgradeConfirm::cleanup()
 {
     Main::playSound();
-    std::weak_ptr<ItemUpgradeConfirm> weak = std::static_pointer_cast<ItemUpgradeConfirm>(shared_from_this());
-    // A later press restarts the slide; only its result is reported.
     if (!backdrop)
         return;
-    const auto finish = [weak] {
-        if (auto confirm = weak.lock())
-            confirm->doneCleanup();
-    };
+    // A later press restarts the slide; only its result is reported.
     platform::Tweens::to(backdrop, 0.6, {{"x", -2 * backdrop->width()}},
-                         ItemBoard::eased(platform::Ease::quadIn, finish));
+                         ItemBoard::eased(platform::Ease::quadIn, [weak = weak_from_this()] {
+                             if (const auto confirm = weak.lock())
+                                 static_cast<ItemUpgradeConfirm&>(*confirm).doneCleanup();
+                         }));
 }
 
 void ItemUpgradeConfirm::doneCleanup()
