@@ -172,7 +172,8 @@ void Creature::clicked()
     platform::TweenOptions bounce;
     bounce.ease = platform::Ease::bounceOut;
     platform::Tweens::from(creatureArt, 0.5, {{"y", creatureArt->y - 100}}, bounce);
-    const std::string& line = babble.at(static_cast<std::size_t>(pim::Rndm::integer(0, 31)));
+    const auto pick = pim::Rndm::integer(0, static_cast<double>(babble.size()));
+    const std::string& line = babble.at(static_cast<std::size_t>(pick));
     if (Game::scene)
         FloatText::create(*Game::scene, line, {creatureArt->get_centerX(), creatureArt->get_top()});
 }
