@@ -4,6 +4,7 @@
 #include "pim/Rndm.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,10 +24,8 @@ void CreatureArtBank::processJSON()
     if (json.is_object())
         for (const auto& [name, groups] : json.items())
             allBodies.emplace_back(name, groups);
-    if (auto done = std::move(whenComplete)) {
-        whenComplete = nullptr;
+    if (auto done = std::exchange(whenComplete, nullptr))
         done();
-    }
 }
 
 std::vector<std::string> CreatureArtBank::randomMonsterling() const

@@ -2,6 +2,8 @@
 
 #include "scenes/Scene.h"
 
+#include <utility>
+
 SceneJSON::SceneJSON(OnLoad callback) : onLoad(std::move(callback))
 {
     localOverrideFileName = "config/scenes.json";
@@ -13,10 +15,8 @@ void SceneJSON::processJSON()
     allScenes = {};
     for (const auto& [name, entry] : json.items())
         allScenes.push_back(std::make_shared<Scene>(entry, name));
-    if (auto done = std::move(onLoad)) {
-        onLoad = nullptr;
+    if (auto done = std::exchange(onLoad, nullptr))
         done();
-    }
 }
 
 std::shared_ptr<Scene> SceneJSON::getByName(const std::string& name, OnPress onPress)
