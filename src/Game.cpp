@@ -213,7 +213,7 @@ void Game::inventoryLoaded()
 
 void Game::installKeyHandler()
 {
-    if (keyHandlerInstalled)
+    if (keyListener)
         return;
     const auto home = stage();
     if (!home)
@@ -222,17 +222,16 @@ void Game::installKeyHandler()
     keyListener = home->addEventListener(platform::EventType::keyDown, [this](platform::Event& event) {
         keyDown(static_cast<platform::KeyEvent&>(event));
     });
-    keyHandlerInstalled = true;
 }
 
 void Game::removeKeyHandler()
 {
-    if (!keyHandlerInstalled)
+    if (!keyListener)
         return;
     if (const auto home = keyStage.lock())
         home->removeEventListener(keyListener);
     keyStage.reset();
-    keyHandlerInstalled = false;
+    keyListener = 0;
 }
 
 void Game::removeAndKill()

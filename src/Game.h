@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace platform {
-class Event;
 class KeyEvent;
 class Sprite;
 class Stage;
@@ -132,6 +131,7 @@ private:
     // What every clickable thing of this game reports to.
     std::function<void(const std::string&)> pressCallback();
     std::shared_ptr<Scene> startingVenue();
+    void removeDice();
     void loadInventory();
     void installKeyHandler();
     void removeKeyHandler();
@@ -146,7 +146,7 @@ private:
     // The delayed steps of the dice roll on screen; a new roll ends them.
     platform::Lifetime diceRoll;
     bool initialised = false;
-    bool keyHandlerInstalled = false;
     std::weak_ptr<platform::Stage> keyStage;
+    // 0 while no key handler is installed.
     platform::EventDispatcher::ListenerId keyListener = 0;
 };
