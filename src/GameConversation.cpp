@@ -68,9 +68,7 @@ void Game::showDice()
     const double startLeft = Main::dimensions.x + Main::extraBits + 10;
     // A node shown while the dice still roll (the intro right after the
     // autorun) rolls anew: the running roll goes, or two boxes would follow.
-    for (const auto& die : diceGraphics)
-        die->removeAndKill();
-    diceGraphics.clear();
+    removeDice();
     diceRoll.end();
     for (const auto& [path, centreY] : {std::pair{"img/ui/die screen/die large.png", 768 / 1.5},
                                         std::pair{"img/ui/die screen/die small.png", 768 / 1.8}}) {
@@ -110,11 +108,16 @@ void Game::diceSound()
     Main::playSound("DiceRoll" + std::to_string(pim::Rndm::integer(1, 4)));
 }
 
-void Game::reallyShowDialogue()
+void Game::removeDice()
 {
     for (const auto& die : diceGraphics)
         die->removeAndKill();
     diceGraphics.clear();
+}
+
+void Game::reallyShowDialogue()
+{
+    removeDice();
     showTheDice = false;
 
     if (pendingVenue) {
