@@ -5,8 +5,6 @@
 #include "LocalSaveData.h"
 #include "RemoteSaveData.h"
 #include "metaGame/Badges.h"
-#include "scenes/Scene.h"
-#include "ui/HUD.h"
 #include "metaGame/LoadingScreen.h"
 #include "metaGame/TitleScreen.h"
 #include "pim/Assert.h"
@@ -23,6 +21,8 @@
 #include "platform/SoundChannel.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "scenes/Scene.h"
+#include "ui/HUD.h"
 
 namespace {
 
