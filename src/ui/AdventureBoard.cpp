@@ -8,6 +8,7 @@
 #include "pim/Assert.h"
 #include "pim/CachedSprite.h"
 #include "pim/Rndm.h"
+#include "pim/TextLines.h"
 #include "pim/Utils.h"
 #include "platform/Event.h"
 #include "ui/ResponseButton.h"
@@ -35,10 +36,9 @@ std::string text(const platform::Json& value, const std::string& key, const std:
 // A name that reads as the number 0: the Cancel's "0", and an empty label.
 bool readsAsZero(const std::string& name)
 {
-    const auto first = name.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
+    const std::string trimmed(pim::TextLines::trim(name));
+    if (trimmed.empty())
         return true;
-    const std::string trimmed = name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
     char* end = nullptr;
     const double value = std::strtod(trimmed.c_str(), &end);
     return end == trimmed.c_str() + trimmed.size() && value == 0;

@@ -11,6 +11,7 @@
 #include "pim/GreyBox.h"
 #include "pim/Rndm.h"
 #include "pim/SteamWorks.h"
+#include "pim/TextLines.h"
 #include "platform/Diagnostics.h"
 #include "platform/Event.h"
 #include "platform/EventLoop.h"
@@ -26,15 +27,6 @@ using platform::Tweens;
 
 const std::string portraitFolder = "img/ui/dialogueIcons/";
 
-std::string trimmed(const std::string& text)
-{
-    const char* blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // Splits a leading "<tag>" off the text; the tag runs to the last ">".
 std::optional<std::string> takeTag(std::string& text)
 {
@@ -46,7 +38,7 @@ std::optional<std::string> takeTag(std::string& text)
             text.erase(0, close + 1);
         }
     }
-    text = trimmed(text);
+    text = std::string(pim::TextLines::trim(text));
     return tag;
 }
 
