@@ -128,7 +128,7 @@ void Game::restart()
     scene->addMonster();
     scene->deploy();
     if (Config::AutomaticSceneMusic)
-        Main::playMusic("audio/Ambient" + scene->strictName + ".mp3");
+        scene->playAmbientMusic();
     if (!RemoteSaveData::currentPlayList.empty())
         Main::playMusicPlaylist(RemoteSaveData::currentPlayList);
     canvas[sceneLayer]->addChild(scene);

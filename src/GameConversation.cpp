@@ -231,7 +231,7 @@ void Game::venueFadeIn()
     if (hud)
         hud->update();
     if (Config::AutomaticSceneMusic)
-        Main::playMusic("audio/Ambient" + scene->strictName + ".mp3");
+        scene->playAmbientMusic();
 }
 
 void Game::keyDown(platform::KeyEvent& event)

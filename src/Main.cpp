@@ -230,7 +230,7 @@ void Main::showGame(bool newGame)
         return;
     }
     if (Config::AutomaticSceneMusic && Game::scene)
-        playMusic("audio/Ambient" + Game::scene->strictName + ".mp3");
+        Game::scene->playAmbientMusic();
     else
         playMusicPlaylist(RemoteSaveData::currentPlayList);
     if (Game::hud)

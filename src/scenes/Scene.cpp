@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "Game.h"
+#include "Main.h"
 #include "creature/Creature.h"
 #include "creature/CreatureArt.h"
 #include "inventory/Item.h"
@@ -264,6 +265,11 @@ void Scene::fadeInHotspots()
 {
     for (const auto& hotspot : hotspots)
         fadeAlpha(hotspot, restingAlpha(*hotspot));
+}
+
+void Scene::playAmbientMusic() const
+{
+    Main::playMusic("audio/Ambient" + strictName + ".mp3");
 }
 
 void Scene::addMonster()

@@ -41,6 +41,8 @@ public:
     void remove();
     void fadeOutHotspots();
     void fadeInHotspots();
+    // Its own ambient track, "audio/Ambient<name>.mp3".
+    void playAmbientMusic() const;
 
     void addMonster();
     void placeMonster();
