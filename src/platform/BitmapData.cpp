@@ -39,13 +39,6 @@ struct PixelArea {
     int x0, y0, x1, y1;
 };
 
-// Within what one store may hold, so no size can exhaust memory.
-bool storable(int width, int height)
-{
-    return width >= 0 && height >= 0 && width <= maxSide && height <= maxSide &&
-           static_cast<long long>(width) * height <= maxPixels;
-}
-
 PixelArea clipTo(const Rectangle& r, int w, int h)
 {
     const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, w);
@@ -56,6 +49,12 @@ PixelArea clipTo(const Rectangle& r, int w, int h)
 }
 
 } // namespace
+
+bool BitmapData::storable(int width, int height)
+{
+    return width >= 0 && height >= 0 && width <= maxSide && height <= maxSide &&
+           static_cast<long long>(width) * height <= maxPixels;
+}
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
     : w(width), h(height), hasAlpha(transparent), identity(nextIdentity++)

@@ -23,6 +23,9 @@ public:
     // Sizes are whole pixels; an opaque store keeps every alpha at 255.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillArgb = 0xFFFFFFFF);
 
+    // Within what one store may hold, so no size can exhaust memory.
+    static bool storable(int width, int height);
+
     int width() const { return w; }
     int height() const { return h; }
     bool transparent() const { return hasAlpha; }

@@ -120,7 +120,7 @@ std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path& path)
             file.ignore(std::streamsize(length) + 4);
         }
     }
-    if (!ended || w == 0 || h == 0 || w > 16384 || h > 16384 || std::uint64_t(w) * h > (1u << 26))
+    if (!ended || w == 0 || h == 0 || !BitmapData::storable(static_cast<int>(w), static_cast<int>(h)))
         return nullptr;
 
     const std::size_t stride = std::size_t(w) * bpp;
