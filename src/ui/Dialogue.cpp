@@ -73,7 +73,6 @@ platform::TweenOptions easeIn(double delay = 0)
 
 Dialogue::Dialogue(const std::string& text, const std::vector<std::string>& responses, ReportCallback report)
 {
-    dying = false;
     if (text.empty() && responses.size() == 1) {
         thisDead = true;
         report(0);
@@ -101,7 +100,6 @@ Dialogue::Dialogue(const std::string& text, const std::vector<std::string>& resp
         Tweens::from(mainBox, Config::DialogueSlideSpeed, {{"x", 1034}}, slide);
         Tweens::from(greyOut, 0.4, {{"alpha", 0}}, easeIn());
     }
-    thisDead = false;
 }
 
 Dialogue::~Dialogue() = default;
@@ -177,7 +175,6 @@ void Dialogue::generatePitStop(const std::string& text)
         lifetime.guard([this](const std::optional<std::string>& value) { statClicked(value); }));
     mainBox = board;
     addChild(board);
-    board->set_centerX(512);
 
     const double width = board->width();
     auto words = board->addChild(nodeText(text, 20, platform::TextAlign::center, width - 20));
@@ -243,9 +240,7 @@ void Dialogue::buttonClicked(platform::Event& event)
     showDice = false;
     Main::playSound();
     pressedButton = 0;
-    // The buttons below may be torn down by the report; keep them for the loop.
-    const auto shown = buttons;
-    for (const auto& button : shown) {
+    for (const auto& button : buttons) {
         if (button.get() == event.currentTarget.get()) {
             showDice = button->showDice;
             pressedButton = std::stoi(button->name);
