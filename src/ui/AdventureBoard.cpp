@@ -57,43 +57,10 @@ AdventureBoard::AdventureBoard(const platform::Json& board, const std::string& k
             asset = text(value, field, key);
         } else if (field == "locations") {
             hasLocations = true;
-            pim::Assert::isTrue(value.is_array(), "\"locations\" of " + key + " in " + fileName + " is not a list");
-            for (const auto& spot : value) {
-                pim::Assert::isTrue(spot.is_object(), "A location of " + key + " in " + fileName +
-                                                          " is not an object: " + spot.dump());
-                platform::Point point;
-                for (const auto& [axis, number] : spot.items()) {
-                    if (axis == "x")
-                        point.x = coordinate(number, axis, key);
-                    else if (axis == "y")
-                        point.y = coordinate(number, axis, key);
-                    else
-                        pim::Assert::noRun("Unknown locationList key in adventureBoardJSON file: " + axis +
-                                           " (board " + key + ")");
-                }
-                locations.push_back(point);
-            }
+            readLocations(value);
         } else if (field == "events") {
             hasEvents = true;
-            pim::Assert::isTrue(value.is_array(), "\"events\" of " + key + " in " + fileName + " is not a list");
-            for (const auto& event : value) {
-                pim::Assert::isTrue(event.is_object(), "An event of " + key + " in " + fileName +
-                                                           " is not an object: " + event.dump());
-                std::string label;
-                std::optional<std::string> icon;
-                for (const auto& [eventKey, eventValue] : event.items()) {
-                    if (eventKey == "vesk")
-                        label = text(eventValue, eventKey, key);
-                    else if (eventKey == "icon")
-                        icon = text(eventValue, eventKey, key);
-                    else
-                        pim::Assert::noRun("Unknown eventList key in adventureBoardJSON file: " + eventKey +
-                                           " (board " + key + ")");
-                }
-                // An event without an icon is not offered at all.
-                if (icon)
-                    buttons.push_back(makeMedallion(label, *icon));
-            }
+            readEvents(value);
         } else {
             pim::Assert::noRun("Unknown key found in adventureBoardJSON file: " + field + " (board " + key + ")");
         }
@@ -114,6 +81,49 @@ AdventureBoard::AdventureBoard(const platform::Json& board, const std::string& k
     if (Main::isSmallScreen) {
         scaleX *= 1.3;
         scaleY *= 1.3;
+    }
+}
+
+void AdventureBoard::readLocations(const platform::Json& list)
+{
+    pim::Assert::isTrue(list.is_array(), "\"locations\" of " + strictName + " in " + fileName + " is not a list");
+    for (const auto& spot : list) {
+        pim::Assert::isTrue(spot.is_object(), "A location of " + strictName + " in " + fileName +
+                                                  " is not an object: " + spot.dump());
+        platform::Point point;
+        for (const auto& [axis, number] : spot.items()) {
+            if (axis == "x")
+                point.x = coordinate(number, axis, strictName);
+            else if (axis == "y")
+                point.y = coordinate(number, axis, strictName);
+            else
+                pim::Assert::noRun("Unknown locationList key in adventureBoardJSON file: " + axis + " (board " +
+                                   strictName + ")");
+        }
+        locations.push_back(point);
+    }
+}
+
+void AdventureBoard::readEvents(const platform::Json& list)
+{
+    pim::Assert::isTrue(list.is_array(), "\"events\" of " + strictName + " in " + fileName + " is not a list");
+    for (const auto& event : list) {
+        pim::Assert::isTrue(event.is_object(), "An event of " + strictName + " in " + fileName +
+                                                   " is not an object: " + event.dump());
+        std::string label;
+        std::optional<std::string> icon;
+        for (const auto& [eventKey, eventValue] : event.items()) {
+            if (eventKey == "vesk")
+                label = text(eventValue, eventKey, strictName);
+            else if (eventKey == "icon")
+                icon = text(eventValue, eventKey, strictName);
+            else
+                pim::Assert::noRun("Unknown eventList key in adventureBoardJSON file: " + eventKey + " (board " +
+                                   strictName + ")");
+        }
+        // An event without an icon is not offered at all.
+        if (icon)
+            buttons.push_back(makeMedallion(label, *icon));
     }
 }
 
@@ -164,8 +174,8 @@ void AdventureBoard::chooseAndDisplayButtons()
         const auto at = static_cast<std::size_t>(pim::Rndm::integer(0, static_cast<double>(buttons.size())));
         // A medallion placed by an earlier choice leaves the board too.
         unlisten(*buttons[at]);
-        if (buttons[at]->parent())
-            buttons[at]->parent()->removeChild(buttons[at]);
+        if (auto* holder = buttons[at]->parentSprite())
+            holder->removeChild(buttons[at].get());
         buttons.erase(buttons.begin() + static_cast<std::ptrdiff_t>(at));
     }
 

@@ -42,6 +42,8 @@ public:
     void removeAndKill() override;
 
 private:
+    void readLocations(const platform::Json& list);
+    void readEvents(const platform::Json& list);
     std::shared_ptr<pim::WSprite> makeMedallion(const std::string& label, const std::string& icon);
     void listen(pim::WSprite& target);
     void unlisten(pim::WSprite& target);
