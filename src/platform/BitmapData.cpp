@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace platform {
@@ -224,32 +223,21 @@ std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface)
     if (!storable(surface->w, surface->h))
         return nullptr;
     // Plain pixels convert straight into the store; a palette or a colour
-    // key needs SDL's surface conversion.
+    // key needs SDL's surface conversion first.
     const Uint32 format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_ARGB8888 && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface)) {
-        auto store = std::make_shared<BitmapData>(surface->w, surface->h, true, 0);
-        SDL_LockSurface(surface);
-        const int failed = SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels, surface->pitch,
-                                             SDL_PIXELFORMAT_ARGB8888, store->mutablePixels(), surface->w * 4);
-        SDL_UnlockSurface(surface);
-        if (!failed)
-            return store;
-    }
-    SDL_Surface* argb = format == SDL_PIXELFORMAT_ARGB8888 ? surface
-                                                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb)
+    const bool plain =
+        format == SDL_PIXELFORMAT_ARGB8888 || (!SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(surface));
+    SDL_Surface* source = plain ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!source)
         return nullptr;
-    auto store = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
-    SDL_LockSurface(argb);
-    std::uint32_t* out = store->mutablePixels();
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(out + static_cast<std::size_t>(y) * argb->w,
-                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
-    SDL_UnlockSurface(argb);
-    if (argb != surface)
-        SDL_FreeSurface(argb);
-    return store;
+    auto store = std::make_shared<BitmapData>(source->w, source->h, true, 0);
+    SDL_LockSurface(source);
+    const int failed = SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                                         SDL_PIXELFORMAT_ARGB8888, store->mutablePixels(), source->w * 4);
+    SDL_UnlockSurface(source);
+    if (source != surface)
+        SDL_FreeSurface(source);
+    return failed ? nullptr : store;
 }
 
 } // namespace platform
