@@ -76,11 +76,9 @@ TitleScreen::~TitleScreen() { stopTicking(); }
 
 std::vector<std::string> TitleScreen::pictures()
 {
-    std::vector<std::string> all{backdropPicture};
-    for (const std::string& inFolder : {folder, std::string("img/metaScreens/medal/")})
-        for (std::string& id : platform::PictureCache::picturesIn(inFolder))
-            if (id != backdropPicture)
-                all.push_back(std::move(id));
+    std::vector<std::string> all = platform::PictureCache::picturesIn(folder);
+    const std::vector<std::string> medals = platform::PictureCache::picturesIn("img/metaScreens/medal/");
+    all.insert(all.end(), medals.begin(), medals.end());
     return all;
 }
 

@@ -26,8 +26,7 @@ public:
     ~TitleScreen() override;
 
     static inline const std::string backdropPicture = "img/metaScreens/title/opening screen.png";
-    // Every picture the screen and its medals show as it opens, the backdrop
-    // first.
+    // Every picture the screen and its medals show as it opens.
     static std::vector<std::string> pictures();
 
     PlayCallback onPlay;
