@@ -171,11 +171,9 @@ void Window::followDisplayState()
 
 bool Window::noWindowManager()
 {
-    if (!checkedWindowManager) {
-        checkedWindowManager = true;
+    if (!unmanaged.has_value())
         unmanaged = !x11WindowManagerRuns(window);
-    }
-    return unmanaged;
+    return *unmanaged;
 }
 
 void Window::coverDisplay(bool cover)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -66,8 +67,7 @@ private:
     std::unique_ptr<Renderer> drawing;
     std::shared_ptr<Stage> root;
     DisplayState shownState = DisplayState::normal;
-    bool checkedWindowManager = false;
-    bool unmanaged = false;
+    std::optional<bool> unmanaged; // asked once, when first needed
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } windowed; // where the window was before it covered the display
