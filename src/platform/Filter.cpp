@@ -15,7 +15,7 @@ int radiusOf(double blur) { return blur >= 2 ? static_cast<int>(blur / 2) : 0; }
 // std::lround for values that are clamped at 0 afterwards: the same whole
 // number for every value from 0 up, without a call into the maths library.
 template <class Real>
-long roundUp(Real v)
+long roundHalfUp(Real v)
 {
     const auto whole = static_cast<long>(v);
     return whole + (v - static_cast<Real>(whole) >= Real(0.5) ? 1 : 0);
@@ -131,7 +131,7 @@ void shadow(BitmapData& picture, std::uint32_t rgb, double alpha, double blurX, 
             if (under == 0 && std::isfinite(strength))
                 continue; // no shadow here
             const double s = std::min(1.0, under * strength) * alpha;
-            const auto sa = static_cast<std::uint32_t>(roundUp(std::clamp(s, 0.0, 1.0) * 255));
+            const auto sa = static_cast<std::uint32_t>(roundHalfUp(std::clamp(s, 0.0, 1.0) * 255));
             const std::size_t i = static_cast<std::size_t>(y) * w + x;
             if (sa > 0)
                 out[i] = BitmapData::blend(out[i], (sa << 24) | (rgb & 0xFFFFFF));
@@ -159,12 +159,12 @@ void blurAll(BitmapData& picture, const BlurFilter& f)
     std::uint32_t* out = picture.mutablePixels();
     for (std::size_t i = 0; i < n; ++i) {
         const float* p = &channels[4 * i];
-        const auto a8 = static_cast<std::uint32_t>(roundUp(std::clamp(p[0], 0.f, 1.f) * 255));
+        const auto a8 = static_cast<std::uint32_t>(roundHalfUp(std::clamp(p[0], 0.f, 1.f) * 255));
         if (a8 == 0) {
             out[i] &= 0x00FFFFFF;
             continue;
         }
-        auto c = [&](int k) { return static_cast<std::uint32_t>(std::clamp(roundUp(p[k] / p[0]), 0L, 255L)); };
+        auto c = [&](int k) { return static_cast<std::uint32_t>(std::clamp(roundHalfUp(p[k] / p[0]), 0L, 255L)); };
         out[i] = (a8 << 24) | (c(1) << 16) | (c(2) << 8) | c(3);
     }
 }
