@@ -83,11 +83,11 @@ public:
     template <class Read>
     void frameDrawn(Read read)
     {
-        if (report) {
+        if (reported) {
             // The first frame that shows what the start-up ended with.
-            std::printf("%sfirst frame after start-up at %.3f ms\n", report->c_str(), steadyMs());
+            std::printf("first frame after start-up at %.3f ms\n", steadyMs());
             std::fflush(stdout);
-            report.reset();
+            reported = false;
             platform::Application::instance().exit();
             return;
         }
@@ -109,16 +109,16 @@ private:
         const double at = steadyMs();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        char lines[200];
-        std::snprintf(lines, sizeof lines, "first loading frame at %.3f ms\nstart-up ended at %.3f ms\npeak memory %ld kB\n",
-                      firstLoadingFrame.value_or(-1), at, usage.ru_maxrss);
-        report = lines;
+        std::printf("first loading frame at %.3f ms\nstart-up ended at %.3f ms\npeak memory %ld kB\n",
+                    firstLoadingFrame.value_or(-1), at, usage.ru_maxrss);
+        std::fflush(stdout);
+        reported = true;
     }
 
     Options options;
     std::optional<double> firstLoadingFrame;
-    // Printed with the frame after the start-up.
-    std::optional<std::string> report;
+    // The report waits for the frame after the start-up.
+    bool reported = false;
 };
 
 // The content is on disk beside the executable from the start.
