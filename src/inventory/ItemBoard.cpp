@@ -25,14 +25,6 @@ std::shared_ptr<pim::BitmapText> boardText(const std::string& text, double size,
 
 } // namespace
 
-platform::TweenOptions ItemBoard::eased(platform::Ease ease, std::function<void()> onComplete)
-{
-    platform::TweenOptions options;
-    options.ease = ease;
-    options.onComplete = std::move(onComplete);
-    return options;
-}
-
 platform::TextFormat ItemBoard::textFormat(double size)
 {
     platform::TextFormat format;
@@ -64,8 +56,8 @@ ItemBoard::ItemBoard(PressCallback onPress, const std::string& title, const std:
     buttons.push_back(makeHitArea(*backdrop, "Use", 450, 340, 170, 90, [this] { usePressed(); }));
 
     if (Config::publicBuild) {
-        platform::Tweens::from(backdrop, 0.3, {{"x", design.x}}, eased(platform::Ease::quadIn));
-        platform::Tweens::from(greyOut, 0.4, {{"alpha", 0}}, eased(platform::Ease::quadIn));
+        platform::Tweens::from(backdrop, 0.3, {{"x", design.x}}, platform::eased(platform::Ease::quadIn));
+        platform::Tweens::from(greyOut, 0.4, {{"alpha", 0}}, platform::eased(platform::Ease::quadIn));
     }
 }
 
@@ -151,11 +143,11 @@ void ItemBoard::cleanup()
     if (slide)
         slide->cancel();
     slide = platform::Tweens::to(backdrop, 0.6, {{"right", -500}},
-                                 eased(platform::Ease::quadIn, [weak = weak_from_this()] {
+                                 platform::eased(platform::Ease::quadIn, [weak = weak_from_this()] {
                                      if (const auto alive = weak.lock())
                                          static_cast<ItemBoard&>(*alive).doneCleanup();
                                  }));
-    platform::Tweens::to(greyOut, 0.4, {{"alpha", 0}}, eased(platform::Ease::quadIn));
+    platform::Tweens::to(greyOut, 0.4, {{"alpha", 0}}, platform::eased(platform::Ease::quadIn));
 }
 
 void ItemBoard::doneCleanup()

@@ -57,8 +57,6 @@ public:
     // The Cancel area at the board picture's top right, 90 x 90.
     static std::shared_ptr<DebugButton> makeCancelArea(pim::WSprite& board, std::function<void()> onPress);
     static platform::TextFormat textFormat(double size);
-    // Tween options with an ease and an optional completion.
-    static platform::TweenOptions eased(platform::Ease ease, std::function<void()> onComplete = nullptr);
 
     // Tears down the hit areas and detaches the board from its holder.
     static void releaseBoard(std::vector<std::shared_ptr<DebugButton>>& areas, std::shared_ptr<pim::WSprite>& board);

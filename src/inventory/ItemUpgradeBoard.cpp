@@ -83,8 +83,8 @@ ItemUpgradeBoard::ItemUpgradeBoard(const std::string& category, std::function<vo
     backdrop->y = 250;
 
     if (Config::publicBuild) {
-        platform::Tweens::from(banner, 0.4, {{"y", -100}}, ItemBoard::eased(platform::Ease::bounceOut));
-        platform::Tweens::from(backdrop, 0.8, {{"x", 1034}}, ItemBoard::eased(platform::Ease::elasticOut));
+        platform::Tweens::from(banner, 0.4, {{"y", -100}}, platform::eased(platform::Ease::bounceOut));
+        platform::Tweens::from(backdrop, 0.8, {{"x", 1034}}, platform::eased(platform::Ease::elasticOut));
     }
 }
 
@@ -152,8 +152,8 @@ void ItemUpgradeBoard::cleanup()
         return;
     }
     std::weak_ptr<ItemUpgradeBoard> weak = std::static_pointer_cast<ItemUpgradeBoard>(shared_from_this());
-    platform::Tweens::to(banner, 0.4, {{"y", -100}}, ItemBoard::eased(platform::Ease::quadIn));
-    platform::Tweens::to(backdrop, 0.6, {{"x", -2 * width()}}, ItemBoard::eased(platform::Ease::quadIn, [weak] {
+    platform::Tweens::to(banner, 0.4, {{"y", -100}}, platform::eased(platform::Ease::quadIn));
+    platform::Tweens::to(backdrop, 0.6, {{"x", -2 * width()}}, platform::eased(platform::Ease::quadIn, [weak] {
                              if (auto shop = weak.lock())
                                  shop->doneCleanup();
                          }));

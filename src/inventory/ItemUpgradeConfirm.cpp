@@ -27,7 +27,7 @@ ItemUpgradeConfirm::ItemUpgradeConfirm(PressCallback onPress, const std::shared_
     const auto& picture = *backdrop->getChildAt(0);
     backdrop->x = (boardRight + Main::dimensions.x) / 2 - picture.width() / 2;
     backdrop->y = Main::dimensions.y / 2 - 30 - picture.height() / 2;
-    platform::Tweens::from(backdrop, 0.8, {{"x", 1034}}, ItemBoard::eased(platform::Ease::elasticOut));
+    platform::Tweens::from(backdrop, 0.8, {{"x", 1034}}, platform::eased(platform::Ease::elasticOut));
 }
 
 void ItemUpgradeConfirm::upgradePressed()
@@ -58,7 +58,7 @@ void ItemUpgradeConfirm::cleanup()
         return;
     // A later press restarts the slide; only its result is reported.
     platform::Tweens::to(backdrop, 0.6, {{"x", -2 * backdrop->width()}},
-                         ItemBoard::eased(platform::Ease::quadIn, [weak = weak_from_this()] {
+                         platform::eased(platform::Ease::quadIn, [weak = weak_from_this()] {
                              if (const auto confirm = weak.lock())
                                  static_cast<ItemUpgradeConfirm&>(*confirm).doneCleanup();
                          }));

@@ -20,14 +20,6 @@ const std::string folder = "img/metaScreens/title/";
 // Where the share texts send people.
 const std::string webSite = "https://hatchling.example.org";
 
-platform::TweenOptions eased(platform::Ease curve, std::function<void()> done = nullptr)
-{
-    platform::TweenOptions options;
-    options.ease = curve;
-    options.onComplete = std::move(done);
-    return options;
-}
-
 } // namespace
 
 TitleScreen::TitleScreen(PlayCallback play) : onPlay(std::move(play))
@@ -65,9 +57,9 @@ TitleScreen::TitleScreen(PlayCallback play) : onPlay(std::move(play))
         alpha = 0;
         onStage([this] {
             platform::Tweens::to(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5,
-                                 {{"alpha", 1}}, eased(platform::Ease::quadIn));
+                                 {{"alpha", 1}}, platform::eased(platform::Ease::quadIn));
         });
-        platform::Tweens::from(logo, 1.5, {{"y", height}}, eased(platform::Ease::elasticOut));
+        platform::Tweens::from(logo, 1.5, {{"y", height}}, platform::eased(platform::Ease::elasticOut));
     }
     resize();
 }
@@ -183,11 +175,11 @@ void TitleScreen::exitAnimation(std::function<void()> then)
     }
     std::weak_ptr<TitleScreen> self = std::static_pointer_cast<TitleScreen>(shared_from_this());
     platform::Tweens::to(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"alpha", 0}},
-                         eased(platform::Ease::quadIn, [self, then = std::move(then)] {
+                         platform::eased(platform::Ease::quadIn, [self, then = std::move(then)] {
                              if (self.lock())
                                  then();
                          }));
-    platform::Tweens::to(logo, 0.45, {{"y", Main::dimensions.y}}, eased(platform::Ease::elasticOut));
+    platform::Tweens::to(logo, 0.45, {{"y", Main::dimensions.y}}, platform::eased(platform::Ease::elasticOut));
 }
 
 void TitleScreen::clickPlay(bool newGame)

@@ -28,6 +28,15 @@ struct TweenOptions {
     bool overwrite = true;
 };
 
+// Options with an ease and, optionally, a completion.
+inline TweenOptions eased(Ease curve, std::function<void()> onComplete = nullptr)
+{
+    TweenOptions options;
+    options.ease = curve;
+    options.onComplete = std::move(onComplete);
+    return options;
+}
+
 // One running animation of named numeric properties of one object. Each
 // frame writes start + (end - start) * ease(t) through the property's
 // setter, in the listed order; the last step writes the end values exactly.
