@@ -28,7 +28,7 @@ std::shared_ptr<pim::BitmapText> boardText(const std::string& text, double size,
 platform::TextFormat ItemBoard::textFormat(double size)
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.font = pim::BitmapText::boldFont;
     format.size = size;
     format.color = 0xFFFFFF;
     format.bold = true;

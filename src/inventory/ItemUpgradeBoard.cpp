@@ -21,7 +21,7 @@ namespace {
 std::shared_ptr<pim::BitmapText> shopText(const std::string& text, double size)
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.font = pim::BitmapText::boldFont;
     format.size = size;
     format.color = 0xFFFFFF;
     format.align = platform::TextAlign::left;

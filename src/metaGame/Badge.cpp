@@ -18,7 +18,7 @@ using platform::Tweens;
 platform::TextFormat boardFormat(double size)
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstd_0.ttf";
+    format.font = pim::BitmapText::regularFont;
     format.bold = true;
     format.size = size;
     format.color = 0xFFFFFF;

@@ -22,7 +22,7 @@ void CreditsScreen::drawBuildNumber()
     if (buildNumber)
         buildNumber->removeAndKill();
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstd_0.ttf";
+    format.font = pim::BitmapText::regularFont;
     format.bold = true;
     format.size = 10;
     format.color = 0xFFFFFF;

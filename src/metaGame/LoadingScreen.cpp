@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "Main.h"
+#include "pim/BitmapText.h"
 
 LoadingScreen::LoadingScreen() : CachedSprite(backdropPicture)
 {
@@ -13,7 +14,7 @@ LoadingScreen::LoadingScreen() : CachedSprite(backdropPicture)
     bar->set_centerLocation({Main::dimensions.x / 2, Main::dimensions.y / 2});
 
     tf = addChild(std::make_shared<platform::TextField>());
-    tf->defaultTextFormat.font = "fonts/clarendonltstdbold_0.ttf";
+    tf->defaultTextFormat.font = pim::BitmapText::boldFont;
     tf->defaultTextFormat.size = 30;
     tf->defaultTextFormat.color = 0xFFFFFF;
     tf->setAutoSize(platform::AutoSize::left);

@@ -17,6 +17,10 @@ namespace pim {
 // end of the text's top edge, after the format's alignment.
 class BitmapText : public WSprite {
 public:
+    // The game's two font ids; the alias table of the asset tree maps them to files.
+    static inline const std::string regularFont = "fonts/clarendonltstd_0.ttf";
+    static inline const std::string boldFont = "fonts/clarendonltstdbold_0.ttf";
+
     BitmapText(const std::string& text, const platform::TextFormat& format,
                std::vector<platform::Filter> filters = {}, std::optional<double> wrapWidth = std::nullopt);
 

@@ -14,7 +14,7 @@ namespace {
 platform::TextFormat captionFormat()
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.font = pim::BitmapText::boldFont;
     format.size = 20;
     format.color = 0x000000;
     return format;

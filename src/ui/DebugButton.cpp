@@ -26,7 +26,7 @@ std::shared_ptr<pim::BitmapText> DebugButton::drawLook(pim::WSprite& button, con
                                                        const std::optional<platform::Rectangle>& rectangle)
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstd_0.ttf";
+    format.font = pim::BitmapText::regularFont;
     format.size = 15;
     format.color = 0xFFFFFF;
     auto caption = std::make_shared<pim::BitmapText>(title, format);

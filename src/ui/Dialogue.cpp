@@ -45,7 +45,7 @@ std::optional<std::string> takeTag(std::string& text)
 platform::TextFormat nodeFormat(double size, platform::TextAlign align)
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstd_0.ttf";
+    format.font = pim::BitmapText::regularFont;
     format.bold = true;
     format.size = size;
     format.color = 0xFFFFFF;

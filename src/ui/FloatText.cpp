@@ -36,7 +36,7 @@ std::shared_ptr<FloatText> FloatText::create(platform::Sprite& parent, const std
     parent.addChild(bubble);
 
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.font = pim::BitmapText::boldFont;
     format.size = Main::isSmallScreen ? 0.68 * Config::SmallScreenFontSize : Config::DefaultFontSize;
     format.color = 0xFFFFFF;
     format.align = platform::TextAlign::center;

@@ -18,7 +18,7 @@ constexpr double textInsetFromRight = 25;
 platform::TextFormat percentFormat()
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.font = pim::BitmapText::boldFont;
     format.bold = true;
     format.size = 31;
     format.color = 0xFFFFFF;

@@ -38,7 +38,7 @@ bool takeMarker(std::string& text, const std::string& marker, const std::string&
 platform::TextFormat responseFormat()
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstd_0.ttf";
+    format.font = pim::BitmapText::regularFont;
     format.bold = true;
     format.size = Main::isSmallScreen ? Config::SmallScreenFontSize : Config::DefaultFontSize;
     format.color = 0xFFFFFF;

@@ -72,7 +72,7 @@ void Snipe::init()
     picture = addChild(std::make_shared<pim::CachedSprite>(positive ? "img/snipes/positive.png"
                                                                     : "img/snipes/negative.png"));
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.font = pim::BitmapText::boldFont;
     format.size = 36;
     format.color = 0x000000;
     format.align = platform::TextAlign::center;

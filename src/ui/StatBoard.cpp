@@ -136,7 +136,7 @@ void StatBoard::removeAndKill()
 platform::TextFormat StatBoard::labelFormat()
 {
     platform::TextFormat format;
-    format.font = "fonts/clarendonltstdbold_0.ttf";
+    format.font = pim::BitmapText::boldFont;
     format.bold = true;
     format.size = 21;
     format.color = 0xFFFFFF;
