@@ -139,15 +139,50 @@ void TextField::layout() const
     lines.clear();
     const double available = boxW - 2 * gutter;
 
+    // A row set as it is drawn: neighbouring atoms of one face and colour
+    // make one piece, measured whole, so the line's width holds the kerning
+    // between them and the ink of the last glyph.
+    auto setRow = [&](const std::vector<Atom>& row, const TextFormat& breakFormat) {
+        Line out;
+        for (const Atom& atom : row) {
+            const TextRun& run = runs[atom.run];
+            TTF_Font* font = fontOf(run.format);
+            if (!out.pieces.empty() && out.pieces.back().font == font && out.pieces.back().color == run.format.color)
+                out.pieces.back().text += atom.text;
+            else
+                out.pieces.push_back({atom.text, font, run.format.color, 0, 0, font ? 1.0 * TTF_FontAscent(font) : 0});
+        }
+        double ascent = 0, descent = 0;
+        for (Piece& piece : out.pieces) {
+            piece.x = out.width;
+            piece.width = measure(piece.font, piece.text);
+            out.width += piece.width;
+            if (piece.font) {
+                ascent = std::max(ascent, 1.0 * TTF_FontAscent(piece.font));
+                descent = std::max(descent, -1.0 * TTF_FontDescent(piece.font));
+            }
+        }
+        if (out.pieces.empty()) {
+            if (TTF_Font* font = fontOf(breakFormat)) {
+                ascent = TTF_FontAscent(font);
+                descent = -TTF_FontDescent(font);
+            }
+        }
+        out.ascent = ascent;
+        out.height = ascent + descent;
+        return out;
+    };
+
     // Split each source line into atoms, then fill display lines greedily.
     std::vector<Atom> atoms;
     auto flushLine = [&](const TextFormat& breakFormat) {
-        double width = 0;
         std::vector<std::vector<Atom>> rows(1);
         for (const Atom& atom : atoms) {
-            if (wrapping && !atom.blank && width + atom.width > available && width > 0) {
-                rows.emplace_back();
-                width = 0;
+            if (wrapping && !atom.blank && !rows.back().empty()) {
+                std::vector<Atom> longer = rows.back();
+                longer.push_back(atom);
+                if (setRow(longer, breakFormat).width > available)
+                    rows.emplace_back();
             }
             if (wrapping && atom.blank && rows.back().empty() && rows.size() > 1)
                 continue; // a wrapped line starts with its word
@@ -167,49 +202,17 @@ void TextField::layout() const
                     }
                     i += n;
                 }
-                const double partWidth = measure(font, part);
-                rows.back().push_back({part, atom.run, false, partWidth});
-                width = partWidth;
+                rows.back().push_back({part, atom.run, false, measure(font, part)});
                 continue;
             }
             rows.back().push_back(atom);
-            width += atom.width;
         }
         for (auto& row : rows) {
-            Line out;
             // Trailing blanks of a wrapped line take no room.
             if (wrapping)
                 while (!row.empty() && row.back().blank)
                     row.pop_back();
-            for (const Atom& atom : row) {
-                const TextRun& run = runs[atom.run];
-                if (!out.pieces.empty() && out.pieces.back().font == fontOf(run.format) &&
-                    out.pieces.back().color == run.format.color) {
-                    out.pieces.back().text += atom.text;
-                } else {
-                    TTF_Font* font = fontOf(run.format);
-                    out.pieces.push_back({atom.text, font, run.format.color, 0, 0, font ? 1.0 * TTF_FontAscent(font) : 0});
-                }
-            }
-            double ascent = 0, descent = 0;
-            for (Piece& piece : out.pieces) {
-                piece.x = out.width;
-                piece.width = measure(piece.font, piece.text);
-                out.width += piece.width;
-                if (piece.font) {
-                    ascent = std::max(ascent, 1.0 * TTF_FontAscent(piece.font));
-                    descent = std::max(descent, -1.0 * TTF_FontDescent(piece.font));
-                }
-            }
-            if (out.pieces.empty()) {
-                if (TTF_Font* font = fontOf(breakFormat)) {
-                    ascent = TTF_FontAscent(font);
-                    descent = -TTF_FontDescent(font);
-                }
-            }
-            out.ascent = ascent;
-            out.height = ascent + descent;
-            lines.push_back(std::move(out));
+            lines.push_back(setRow(row, breakFormat));
         }
         atoms.clear();
     };
@@ -228,8 +231,6 @@ void TextField::layout() const
             while (j < t.size() && (t[j] == ' ' || t[j] == '\t') == blank)
                 j += utf8Length(t, j);
             const std::string piece = t.substr(i, j - i);
-            // Neighbouring atoms of one run are measured together, so their
-            // kerning holds; the greedy fill only needs each one's share.
             atoms.push_back({piece, r, blank, measure(font, piece)});
             i = j;
         }

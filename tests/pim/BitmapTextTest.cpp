@@ -5,6 +5,8 @@
 #include "platform/Assets.h"
 #include "platform/EventLoop.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,29 @@ bool showsSomething(const BitmapData& pixels)
         if (pixels.pixels()[i] >> 24)
             return true;
     return false;
+}
+
+// The leftmost and rightmost columns holding ink within rows [top, bottom),
+// or {-1, -1} for none.
+std::pair<int, int> inkColumns(const BitmapData& pixels, int top, int bottom)
+{
+    std::pair<int, int> span{-1, -1};
+    for (int y = std::max(0, top); y < std::min(bottom, pixels.height()); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.pixels()[static_cast<std::size_t>(y) * pixels.width() + x] >> 24) {
+                if (span.first < 0 || x < span.first)
+                    span.first = x;
+                span.second = std::max(span.second, x);
+            }
+    return span;
+}
+
+std::string repeated(const std::string& word, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += (i ? " " : "") + word;
+    return out;
 }
 
 } // namespace
@@ -77,6 +102,49 @@ TEST_F(BitmapTextTest, WrapWidthSetsThePictureWidthAndLinesBreakOnlyWhereTold)
         EXPECT_EQ(unwrapped.bitmap->bitmapData->width(),
                   static_cast<int>(unwrapped.textField->textWidth() + 4 + 2));
         EXPECT_EQ(unwrapped.bitmap->bitmapData->height(), static_cast<int>(unwrapped.textField->textHeight() + 4));
+    }
+}
+
+// A wrapped line is as wide as its words set together, kerning and the last
+// glyph's overhang included, not as the sum of the words measured apart: at
+// any wrap width the first line shows all the ink of as many words drawn
+// alone, stays inside the wrap width, and one word more would not have fitted.
+TEST_F(BitmapTextTest, AWrappedLineKeepsTheInkOfItsLastGlyph)
+{
+    TextFormat bold = format();
+    bold.bold = true;
+    bold.size = 18;
+    const std::string word = "next";
+    // The ink's width of k words drawn alone, unwrapped, left-aligned from x 2.
+    std::vector<int> aloneRight{0};
+    for (int k = 1; k <= 12; ++k) {
+        BitmapText alone(repeated(word, k), bold);
+        const auto& pixels = *alone.bitmap->bitmapData;
+        const auto ink = inkColumns(pixels, 0, pixels.height());
+        ASSERT_EQ(ink.first, 2);
+        aloneRight.push_back(ink.second);
+    }
+    for (const TextAlign align : {TextAlign::left, TextAlign::center, TextAlign::right}) {
+        bold.align = align;
+        for (int wrap = 150; wrap <= 450; ++wrap) {
+            BitmapText text(repeated(word, 24), bold, {}, static_cast<double>(wrap));
+            const int lines = text.textField->numLines();
+            ASSERT_GT(lines, 2);
+            const auto& pixels = *text.bitmap->bitmapData;
+            const int lineHeight = static_cast<int>(text.textField->textHeight() / lines);
+            const auto ink = inkColumns(pixels, 2, 2 + lineHeight);
+            if (wrap == 172 && align == TextAlign::left) {
+                std::filesystem::create_directories(HATCHLING_PICTURES);
+                pixels.savePNG(std::filesystem::path(HATCHLING_PICTURES) / "text-wrapped-last-glyph.png");
+            }
+            const auto words = std::find(aloneRight.begin(), aloneRight.end(), ink.second - ink.first + 2);
+            ASSERT_NE(words, aloneRight.end())
+                << "wrap " << wrap << ", align " << static_cast<int>(align) << ": the first line lost ink";
+            EXPECT_GE(ink.first, 2) << "wrap " << wrap;
+            EXPECT_LE(ink.second, wrap - 3) << "wrap " << wrap << ": ink past the wrap width";
+            ASSERT_NE(words + 1, aloneRight.end());
+            EXPECT_GT(*(words + 1), wrap - 3) << "wrap " << wrap << ": one word more would have fitted";
+        }
     }
 }
 
