@@ -7,7 +7,7 @@ namespace pim {
 
 BitmapText::BitmapText(const std::string& text, const platform::TextFormat& format,
                        std::vector<platform::Filter> filters, std::optional<double> wrapWidth)
-    : textFormat(format), textField(std::make_shared<platform::TextField>())
+    : textFormat(format), textField(std::make_shared<platform::TextField>()), textFilters(std::move(filters))
 {
     textField->defaultTextFormat = format;
     if (wrapWidth && *wrapWidth > 0) {
@@ -16,7 +16,6 @@ BitmapText::BitmapText(const std::string& text, const platform::TextFormat& form
         textField->setWidth(*wrapWidth);
     }
     textField->mouseEnabled = false;
-    textField->filters = std::move(filters);
     textField->setAutoSize(format.align == platform::TextAlign::right    ? platform::AutoSize::right
                            : format.align == platform::TextAlign::center ? platform::AutoSize::center
                                                                          : platform::AutoSize::left);
@@ -59,6 +58,9 @@ void BitmapText::drawBitmap()
                                                         static_cast<int>(bounds.height), true, 0);
     store->draw(*container, {1, 0, 0, 1, -bounds.x, -bounds.y});
     bitmap = addChild(std::make_shared<platform::Bitmap>(store, true));
+    // Drawn with the picture rather than into it, so a shadow or an outline
+    // reaching past the text's box is not cut, and the box stays the text's.
+    bitmap->filters = textFilters;
     moveBitmap();
 }
 

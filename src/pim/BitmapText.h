@@ -42,6 +42,9 @@ public:
 protected:
     // Lays markup out and draws it.
     void showMarkup(const std::string& markup);
+
+private:
+    std::vector<platform::Filter> textFilters;
 };
 
 } // namespace pim

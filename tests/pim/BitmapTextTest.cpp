@@ -4,6 +4,8 @@
 #include "pim/BitmapTextAnimated.h"
 #include "platform/Assets.h"
 #include "platform/EventLoop.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/Stage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -145,6 +147,48 @@ TEST_F(BitmapTextTest, AWrappedLineKeepsTheInkOfItsLastGlyph)
             ASSERT_NE(words + 1, aloneRight.end());
             EXPECT_GT(*(words + 1), wrap - 3) << "wrap " << wrap << ": one word more would have fitted";
         }
+    }
+}
+
+// A shadow falls wholly beside and below the text, however far it reaches
+// past the text's box; the text keeps its size and place for its callers.
+TEST_F(BitmapTextTest, AShadowIsNotCutAtTheEdgesOfTheText)
+{
+    struct Case {
+        double angle;
+        int dx, dy;
+    };
+    for (const Case& c : std::vector<Case>{{0, 6, 0}, {90, 0, 6}}) {
+        const DropShadowFilter shadow{6, c.angle, 0xFF0000, 1, 0, 0, 1};
+        auto stage = Stage::create(200, 100);
+        auto text = stage->addChild(std::make_shared<BitmapText>("FREE gy", format(), std::vector<Filter>{shadow}));
+        text->x = 40;
+        text->y = 20;
+        const BitmapText plain("FREE gy", format());
+        EXPECT_EQ(text->width(), plain.width());
+        EXPECT_EQ(text->height(), plain.height());
+
+        HeadlessScreen screen(200, 100);
+        const auto frame = screen.render(*stage);
+        int textRight = -1, textBottom = -1, shadowRight = -1, shadowBottom = -1;
+        for (int y = 0; y < frame->height(); ++y)
+            for (int x = 0; x < frame->width(); ++x) {
+                const std::uint32_t p = frame->pixels()[static_cast<std::size_t>(y) * frame->width() + x];
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF;
+                if (g > 128) {
+                    textRight = std::max(textRight, x);
+                    textBottom = std::max(textBottom, y);
+                } else if (r > 128) {
+                    shadowRight = std::max(shadowRight, x);
+                    shadowBottom = std::max(shadowBottom, y);
+                }
+            }
+        if (c.angle == 0) {
+            std::filesystem::create_directories(HATCHLING_PICTURES);
+            frame->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "text-shadow-past-the-box.png");
+        }
+        EXPECT_EQ(shadowRight, textRight + c.dx) << "angle " << c.angle;
+        EXPECT_EQ(shadowBottom, textBottom + c.dy) << "angle " << c.angle;
     }
 }
 
