@@ -3,6 +3,7 @@
 #include "inventory/ItemBoard.h"
 #include "inventory/ItemUpgradeBoard.h"
 #include "inventory/ItemUpgradeConfirm.h"
+#include "pim/BitmapText.h"
 #include "pim/CachedSprite.h"
 #include "platform/PictureCache.h"
 #include "ui/DebugButton.h"
@@ -42,6 +43,46 @@ TEST_F(BundledItemsTest, EveryItemHasItsPicturesAndEveryCategoryAFreeDefault)
     EXPECT_EQ(categories, (std::set<std::string>{"Fun", "Food", "Exercise", "Bedding", "Hygiene"}));
     for (const auto& category : Creature::itemCategories)
         EXPECT_EQ(Inventory::getDefaultItemFromSet(category)->get_Cost(), 0) << category;
+}
+
+// Every price, "FREE" and the longest too, sits on its plate inside the card:
+// the plate still shows beyond the price's last letter, before the card's edge.
+TEST_F(BundledItemsTest, EveryPriceSitsOnItsPlateInsideItsCard)
+{
+    creature({{"Teeth", 12}, {"LifeStage", 1}});
+    for (const auto& category : Creature::itemCategories) {
+        const auto shop = venue->addChild(std::make_shared<ItemUpgradeBoard>(category, nullptr));
+        for (const auto& tile : shop->buttons) {
+            std::shared_ptr<pim::BitmapText> price;
+            for (std::size_t i = 0; i < tile->numChildren(); ++i)
+                if (auto text = std::dynamic_pointer_cast<pim::BitmapText>(tile->getChildAt(i)))
+                    price = text;
+            ASSERT_TRUE(price) << tile->name;
+            const auto& ink = *price->bitmap->bitmapData;
+            int left = ink.width(), right = -1, top = ink.height(), bottom = -1;
+            for (int y = 0; y < ink.height(); ++y)
+                for (int x = 0; x < ink.width(); ++x)
+                    if (ink.getPixel32(x, y) >> 24) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(right, 0) << tile->name;
+            // In the tile picture's pixels (the tiles are drawn at scale 1).
+            ASSERT_EQ(tile->clip->scaleX, 1);
+            const auto& card = *tile->clip->bitmapData;
+            const int dx = static_cast<int>(price->x + price->bitmap->x);
+            const int row = static_cast<int>(price->y) + (top + bottom) / 2;
+            const std::uint32_t plate = card.getPixel32(dx + left - 3, row);
+            for (int x = dx + right + 1; x <= dx + right + 3; ++x) {
+                const std::uint32_t p = card.getPixel32(x, row);
+                for (int shift : {16, 8, 0})
+                    EXPECT_NEAR(static_cast<int>((p >> shift) & 0xFF), static_cast<int>((plate >> shift) & 0xFF), 30)
+                        << tile->name << ": not the plate at " << x << ", " << row << " right of \""
+                        << price->get_text() << "\"";
+            }
+        }
+        shop->removeAndKill();
+    }
 }
 
 TEST_F(BundledItemsTest, PicturesOfTheUseBoardAndTheShop)

@@ -126,14 +126,21 @@ def item_button(draw, w, h):
 
 
 def item_tile(name, draw):
+    # The shop sets the price right-aligned 5 units inside the picture's right edge,
+    # so the card reaches that edge and its price plate runs in under the card's
+    # right border: the price then ends on the plate, inside the card.
+    card = (10, 6, 188, 188, 20)
+
     def go():
-        return (rect(6, 6, 188, 188, PAPER, 22, 5) +
-                rect(14, 14, 172, 172, 'none', 16, 2, BROWN, 'stroke-dasharray="10 7" opacity="0.6"') +
-                circle(100, 77, 52, CREAM, 0, None) +
-                group(draw(), 'translate(45 22) scale(1.1)') +
-                text(100, 140, name, 18, INK, weight='bold') +
-                # the price is drawn at the tile's bottom right, over this plate
-                rect(120, 148, 74, 32, BROWN_DARK, 12, 3))
+        x, y, w, h, r = card
+        clip = f'<clipPath id="card"><rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}"/></clipPath>'
+        return (rect(x, y, w, h, PAPER, r, 0, None) +
+                rect(19, 14, 168, 172, 'none', 16, 2, BROWN, 'stroke-dasharray="10 7" opacity="0.6"') +
+                circle(104, 77, 52, CREAM, 0, None) +
+                group(draw(), 'translate(49 22) scale(1.1)') +
+                text(104, 140, name, 18, INK, weight='bold') +
+                clip + group(rect(130, 149, 90, 30, BROWN_DARK, 12, 3), '', 'clip-path="url(#card)"') +
+                rect(x, y, w, h, 'none', r, 3.5))
     return (200, 200, go)
 
 
