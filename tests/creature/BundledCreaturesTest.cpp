@@ -6,6 +6,7 @@
 #include "creature/Creature.h"
 #include "creature/CreatureArt.h"
 #include "creature/CreatureArtBank.h"
+#include "pim/CachedSprite.h"
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
 #include "platform/HeadlessScreen.h"
@@ -13,6 +14,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "scenes/Scene.h"
+#include "scenes/SceneArt.h"
 #include "ui/FloatText.h"
 
 #include <filesystem>
@@ -80,6 +82,59 @@ TEST_F(BundledCreaturesTest, EveryBodyTypeCompositesCroppedAndStandsOnItsFeet)
     const auto shot = screen.render(*stage);
     std::filesystem::create_directories(HATCHLING_PICTURES);
     EXPECT_TRUE(shot->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "creatures-bundled.png"));
+}
+
+// What a venue draws in front of its creature (a stall, a cart) hides no more
+// than its toes, for the hatchling and for every grown body.
+TEST_F(BundledCreaturesTest, EveryVenueShowsItsCreatureInFullView)
+{
+    const std::filesystem::path bundled(HATCHLING_BUNDLED_ASSETS);
+    platform::Assets::setRoot(bundled);
+    auto bank = std::make_shared<CreatureArtBank>(nullptr);
+    advance(1);
+    const auto venues = platform::parseJson(platform::readFile(bundled / "config/scenes.json").value_or(""), "scenes");
+    for (const auto& [name, entry] : venues.items()) {
+        if (!entry.contains("backgroundOverlays"))
+            continue;
+        for (const BodyType& type : bank->allBodies) {
+            SCOPED_TRACE(name + ", " + type.name);
+            auto stage = platform::Stage::create(1024, 768);
+            auto venue = stage->addChild(std::make_shared<Scene>(entry, name));
+            auto art = std::make_shared<CreatureArt>(firstParts(type));
+            venue->backdrop->insertMonster(art);
+            venue->deploy();
+            venue->placeArt(*art);
+            advance(1100);
+
+            platform::HeadlessScreen screen(1024, 768);
+            screen.renderer().background = 0xFF00FF;
+            const auto shown = screen.render(*stage);
+            const auto& layers = venue->backdrop->layers;
+            for (std::size_t i = 1; i < layers.size(); ++i)
+                layers[i]->visible = false;
+            const auto uncovered = screen.render(*stage);
+            layers[0]->visible = false;
+            const auto alone = screen.render(*stage);
+
+            const auto box = art->getBounds(stage.get());
+            const int toes = static_cast<int>(box.bottom() - box.height * 0.1);
+            int body = 0, hidden = 0;
+            for (int y = 0; y < toes; ++y)
+                for (int x = 0; x < 1024; ++x) {
+                    if ((alone->getPixel32(x, y) & 0xFFFFFF) == 0xFF00FF)
+                        continue;
+                    ++body;
+                    hidden += shown->getPixel32(x, y) != uncovered->getPixel32(x, y);
+                }
+            ASSERT_GT(body, 1000);
+            EXPECT_LT(hidden, body / 50) << hidden << " of the creature's " << body << " pixels above its toes are hidden";
+            if (hidden >= body / 50 || &type == &bank->allBodies.back()) {
+                std::filesystem::create_directories(HATCHLING_PICTURES);
+                shown->savePNG(std::filesystem::path(HATCHLING_PICTURES) / ("creature-in-" + name + "-" + type.name + ".png"));
+            }
+            venue->removeAndKill();
+        }
+    }
 }
 
 // A grown creature in the nest's cave, just after a click: it has dropped back

@@ -38,9 +38,12 @@ def main(words):
     for key, (w, h, draw) in sorted(every.items()):
         if words and not any(word in key for word in words):
             continue
-        grain = w * h >= 1306 * 768
+        full = w * h >= 1306 * 768
+        # Paper grain over the whole of a full-window picture; an overlay is
+        # transparent around what it draws, and the grain would shade all beneath.
+        grain = full and '/Background Layers/' not in key
         seed = zlib.crc32(key.encode()) % 97 + 1
-        doc = ink.svg(w, h, draw(), seed=seed, wobble=3.0 if grain else 2.2, grain=grain)
+        doc = ink.svg(w, h, draw(), seed=seed, wobble=3.0 if full else 2.2, grain=grain)
         out = os.path.join(ART, key + '.svg')
         os.makedirs(os.path.dirname(out), exist_ok=True)
         old = open(out).read() if os.path.exists(out) else None

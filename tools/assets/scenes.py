@@ -204,23 +204,18 @@ def market():
 
 def stall_front():
     out = ''
-    # crates either side of the creature (its feet at 420, 640), and a low basket
-    # of cabbages that hides no more than its toes
-    for i, (x, w, h) in enumerate(((215, 130, 100), (495, 130, 86))):
+    # a fruit cart left of the creature (its feet at 420, 640, a grown one up to
+    # about 100 units either side), so it stands in full view on the cobbles
+    for i, (x, w, h) in enumerate(((70, 110, 100), (190, 110, 86))):
         y = Y(690)
         out += rect(X(x), y - h, w, h + 10, WOOD, 8, 5)
         out += path(f'M{X(x)},{y - h / 2} L{X(x) + w},{y - h / 2}', 'none', BROWN_DARK, 4)
         for k in range(4):
-            out += circle(X(x) + 22 + k * (w - 40) / 3, y - h - 10, 16, (RED, ORANGE, LEAF, YELLOW)[(i + k) % 4], 4)
-    bx, by = X(420), Y(690)
-    for k in range(5):
-        out += circle(bx - 56 + k * 28, by - 44, 15, (LEAF, '#9bc46a')[k % 2], 4)
-    out += shape(f'M{f(bx - 78)},{f(by - 40)} L{f(bx + 78)},{f(by - 40)} L{f(bx + 66)},{f(by)} L{f(bx - 66)},{f(by)} Z', '#c9a26a', 5)
-    out += path(f'M{f(bx - 72)},{f(by - 22)} L{f(bx + 72)},{f(by - 22)}', 'none', BROWN, 3)
-    out += shape(blob(X(160), Y(650), 56, 48, seed=2), '#d8c39a', 5) + path(f'M{X(136)},{Y(612)} L{X(184)},{Y(612)}', 'none', INK, 4)
+            out += circle(X(x) + 20 + k * (w - 40) / 3, y - h - 10, 15, (RED, ORANGE, LEAF, YELLOW)[(i + k) % 4], 4)
+    out += shape(blob(X(10), Y(655), 52, 44, seed=2), '#d8c39a', 5) + path(f'M{X(-12)},{Y(620)} L{X(32)},{Y(620)}', 'none', INK, 4)
     # all on a low cart, whose wheels sit on the cobbles
-    out += rect(X(200), Y(690), X(640) - X(200), 22, BROWN_DARK, 6, 5)
-    for x in (260, 580):
+    out += rect(X(55), Y(690), X(310) - X(55), 22, BROWN_DARK, 6, 5)
+    for x in (105, 260):
         out += circle(X(x), Y(720), 26, WOOD, 5) + circle(X(x), Y(720), 6, BROWN_DARK, 3)
     return out
 
