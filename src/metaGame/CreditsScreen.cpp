@@ -6,6 +6,10 @@
 CreditsScreen::CreditsScreen(std::function<void()> onClose) : closeCallback(std::move(onClose))
 {
     backdrop = addChild(std::make_shared<pim::CachedSprite>("img/metaScreens/credit screen.jpg"));
+    // Laid out as every full-window picture, as tall as the design space, but
+    // it is all text and may hold more pixels, so that no window scales it up.
+    if (const auto& pixels = backdrop->clip->bitmapData; pixels && pixels->height() > 0)
+        backdrop->scaleClipTo(pim::CachedSprite::globalScaleDefault * Main::dimensions.y / pixels->height());
     backdrop->set_scale(backdrop->get_scale() + Config::BackdropZoomFactor);
     backdrop->set_centerX(Main::dimensions.x / 2);
     backdrop->set_top(0);

@@ -4,10 +4,13 @@
 #include "metaGame/CreditsScreen.h"
 #include "platform/FakeAudio.h"
 #include "platform/HeadlessScreen.h"
+#include "platform/Sprite.h"
 #include "platform/Stage.h"
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,6 +115,38 @@ TEST_F(CreditsScreenTest, ItShowsTheBuildNumberInTheTopLeftCornerOverTheCredits)
     EXPECT_TRUE(headless.render(*stage)->savePNG(saved));
     // The back area is there but cannot be seen.
     EXPECT_EQ(credits->backButton->alpha, 0);
+}
+
+// The credits are text in a picture: it holds at least one pixel for every
+// window pixel it covers, in a laptop's window and a full-HD one, so no
+// window scales it up and its letters stay as crisp as the dialogue's.
+TEST_F(CreditsScreenTest, ThePictureIsNeverScaledUpInTheWindow)
+{
+    auto credits = open();
+    const auto shown = credits->backdrop->getBounds(stage.get());
+    // Laid out as every full-window picture: 1306 x 768 units, zoomed.
+    EXPECT_NEAR(shown.width, 1306 * 1.046, 0.01);
+    EXPECT_NEAR(shown.height, 768 * 1.046, 0.01);
+    EXPECT_NEAR(shown.x + shown.width / 2, 512, 0.01);
+    EXPECT_EQ(shown.y, 0);
+    const auto& pixels = *credits->backdrop->clip->bitmapData;
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1366, 768}, {1920, 1080}}) {
+        const double fit = std::min(w / 1024.0, h / 768.0);
+        EXPECT_GE(pixels.width(), shown.width * fit) << w << " x " << h;
+        EXPECT_GE(pixels.height(), shown.height * fit) << w << " x " << h;
+        if (w != 1920)
+            continue;
+        // As a full-HD window shows it.
+        auto window = platform::Stage::create(w, h);
+        auto fitted = window->addChild(std::make_shared<platform::Sprite>());
+        fitted->scaleX = fitted->scaleY = fit;
+        fitted->x = (w - 1024 * fit) / 2;
+        fitted->addChild(credits);
+        platform::HeadlessScreen headless(w, h);
+        const auto saved = std::filesystem::path(HATCHLING_PICTURES) / "credits-screen-1920x1080.png";
+        std::filesystem::create_directories(saved.parent_path());
+        EXPECT_TRUE(headless.render(*window)->savePNG(saved));
+    }
 }
 
 } // namespace

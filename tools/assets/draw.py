@@ -35,7 +35,7 @@ def pictures():
 def main(words):
     every = pictures()
     written = 0
-    for key, (w, h, draw) in sorted(every.items()):
+    for key, (w, h, draw, *density) in sorted(every.items()):
         if words and not any(word in key for word in words):
             continue
         full = w * h >= 1306 * 768
@@ -43,7 +43,8 @@ def main(words):
         # transparent around what it draws, and the grain would shade all beneath.
         grain = full and '/Background Layers/' not in key
         seed = zlib.crc32(key.encode()) % 97 + 1
-        doc = ink.svg(w, h, draw(), seed=seed, wobble=3.0 if full else 2.2, grain=grain)
+        doc = ink.svg(w, h, draw(), seed=seed, wobble=3.0 if full else 2.2, grain=grain,
+                      density=density[0] if density else 1)
         out = os.path.join(ART, key + '.svg')
         os.makedirs(os.path.dirname(out), exist_ok=True)
         old = open(out).read() if os.path.exists(out) else None

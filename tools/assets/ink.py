@@ -55,8 +55,9 @@ def f(v):
     return ('%.2f' % v).rstrip('0').rstrip('.')
 
 
-def svg(w, h, body, seed=1, wobble=2.5, grain=False):
-    """A whole SVG document of w x h pixels around the body.
+def svg(w, h, body, seed=1, wobble=2.5, grain=False, density=1):
+    """A whole SVG document of w x h units around the body, rendered with
+    `density` pixels per unit.
 
     The body is drawn twice: inked, with lines that wobble a little and colours
     that carry a soft crayon grain (only where something is painted, so
@@ -88,7 +89,8 @@ def svg(w, h, body, seed=1, wobble=2.5, grain=False):
     style_ = '.sketch * { fill: none !important; stroke-width: 2.2px !important; }'
     body = body.replace('><', '>\n<')
     sketch = body.replace(' id="', ' id="sketch-')
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * density}" height="{h * density}" '
+            f'viewBox="0 0 {w} {h}">\n'
             f'<style>{style_}</style>\n'
             f'<defs>\n{chr(10).join(defs)}\n</defs>\n'
             f'<g class="sketch" filter="url(#sketch)" opacity="0.55" stroke-linejoin="round" stroke-linecap="round">\n'

@@ -351,11 +351,12 @@ def credits():
         (300, 'Built with free software:', 30, YELLOW),
         (345, 'SDL2 with SDL_image, SDL_ttf and SDL_mixer (zlib licence)', 22, CREAM),
         (380, 'JSON for Modern C++ by nlohmann (MIT licence)', 22, CREAM),
-        (415, 'GoogleTest (BSD 3-Clause licence), CMake (BSD 3-Clause licence)', 22, CREAM),
-        (450, 'librsvg (LGPL 2.1 or later) and ImageMagick (ImageMagick licence) draw the pictures', 22, CREAM),
-        (485, 'SoX (GPL 2.0 or later) and LAME (LGPL 2.0 or later) make the sounds', 22, CREAM),
-        (555, 'Font: Roboto Slab (Apache License 2.0)', 30, YELLOW),
-        (640, 'Thank you for playing!', 30, CREAM),
+        (415, 'libdeflate by Eric Biggers (MIT licence)', 22, CREAM),
+        (450, 'GoogleTest (BSD 3-Clause licence), CMake (BSD 3-Clause licence)', 22, CREAM),
+        (485, 'librsvg (LGPL 2.1 or later) and ImageMagick (ImageMagick licence) draw the pictures', 22, CREAM),
+        (520, 'SoX (GPL 2.0 or later) and LAME (LGPL 2.0 or later) make the sounds', 22, CREAM),
+        (590, 'Font: Roboto Slab (Apache License 2.0)', 30, YELLOW),
+        (665, 'Thank you for playing!', 30, CREAM),
     ]
     for y, s, size, fill in lines:
         out += text(W / 2, y, s, size, fill, stroke=INK, sw=max(3, size / 7))
@@ -391,7 +392,8 @@ PICTURES = {
     'img/backdrops/Workshop/backdrop.jpg': (W, H, workshop),
     'img/metaScreens/title/opening screen.png': (W, H, opening),
     'img/metaScreens/loading/loading screen.png': (W, H, loading),
-    'img/metaScreens/credit screen.jpg': (W, H, credits),
+    # all text: drawn at twice its size, so no window scales it up
+    'img/metaScreens/credit screen.jpg': (W, H, credits, 2),
     'img/Logodrawing.png': (W, H, logodrawing),
     'img/facebook-icon.png': share('a'),
     'img/twitter-icon.png': share('b'),
