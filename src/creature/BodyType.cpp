@@ -3,28 +3,32 @@
 #include "pim/Assert.h"
 #include "pim/Rndm.h"
 
+namespace {
+
+const std::string source = "config/monsters.json";
+
+} // namespace
+
 BodyType::BodyType(std::string name, const platform::Json& groups) : name(std::move(name))
 {
-    if (!groups.is_object())
-        return;
+    const std::string where = source + ": body type " + this->name;
+    pim::Assert::isTrue(groups.is_object(), where + " is not an object");
     for (const auto& [key, group] : groups.items()) {
-        if (key == "Bodies")
-            storeType(bodies, group);
-        else if (key == "Eyes")
-            storeType(eyes, group);
-        else if (key == "Arms")
-            storeType(arms, group);
-        else if (key == "Legs")
-            storeType(legs, group);
-        else
+        auto* list = key == "Bodies" ? &bodies
+                     : key == "Eyes" ? &eyes
+                     : key == "Arms" ? &arms
+                     : key == "Legs" ? &legs
+                                     : nullptr;
+        if (!list)
             pim::Assert::noRun("Unknown tag in monsters file: " + key + " (in body type " + this->name + ")");
+        // A list or a lone path would load as a creature without parts.
+        pim::Assert::isTrue(group.is_object(), where + ": \"" + key + "\" is not an object of part paths");
+        storeType(*list, group);
     }
 }
 
 void BodyType::storeType(std::vector<std::string>& list, const platform::Json& group)
 {
-    if (!group.is_object())
-        return;
     for (const auto& [path, ignored] : group.items())
         list.push_back(path);
 }

@@ -9,7 +9,9 @@
 // paths below "img/monsters/", in the order of the file.
 class BodyType {
 public:
-    // Raises "Unknown tag in monsters file: <key>" for a key that names no group.
+    // Raises "Unknown tag in monsters file: <key>" for a key that names no
+    // group, and names the file, the type and the key when the type or a
+    // group is not an object.
     BodyType(std::string name, const platform::Json& groups);
 
     std::string name;

@@ -21,9 +21,12 @@ CreatureArtBank::CreatureArtBank(std::function<void()> whenComplete) : whenCompl
 void CreatureArtBank::processJSON()
 {
     allBodies.clear();
-    if (json.is_object())
-        for (const auto& [name, groups] : json.items())
-            allBodies.emplace_back(name, groups);
+    pim::Assert::isTrue(json.is_object(), localOverrideFileName + ": expected one JSON object of body types");
+    // Kept aside until every type has read, so a refused file leaves no bank.
+    std::vector<BodyType> bodies;
+    for (const auto& [name, groups] : json.items())
+        bodies.emplace_back(name, groups);
+    allBodies = std::move(bodies);
     if (auto done = std::exchange(whenComplete, nullptr))
         done();
 }

@@ -113,6 +113,19 @@ TEST_F(CreatureArtTest, BrokenOrIncompleteFilesFailWithTheirMessage)
         {"no body type", "{}", "", "Monster file not initialized", "Monster file not initialized"},
         {"only adults", R"({"Blob": {"Bodies": {"b.png": {}}}})", "", "Couldn't find Monsterling body files", ""},
         {"only monsterlings", R"({"Baby": {}})", "", "", "No adult body type in config/monsters.json"},
+        // Shapes that would load as a creature without parts.
+        {"a group as a list of paths", R"({"Blob": {"Bodies": {"b.png": {}}}, "Baby": {"Bodies": ["baby.png"]}})",
+         "config/monsters.json: body type Baby: \"Bodies\" is not an object of part paths",
+         "Monster file not initialized", "Monster file not initialized"},
+        {"a group as one path", R"({"Baby": {"Bodies": {"baby.png": {}}, "Eyes": "eye.png"}})",
+         "config/monsters.json: body type Baby: \"Eyes\" is not an object of part paths",
+         "Monster file not initialized", "Monster file not initialized"},
+        {"a body type as a list", R"({"Baby": {}, "Blob": [{"Bodies": {"b.png": {}}}]})",
+         "config/monsters.json: body type Blob is not an object", "Monster file not initialized",
+         "Monster file not initialized"},
+        {"the top level as a list", R"([{"Baby": {"Bodies": {"baby.png": {}}}}])",
+         "config/monsters.json: expected one JSON object of body types", "Monster file not initialized",
+         "Monster file not initialized"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
