@@ -84,8 +84,13 @@ void Item::setupProperties(const platform::Json& entry)
 void Item::storeModifiers(const platform::Json& modifiers)
 {
     pim::Assert::isTrue(modifiers.is_object(), source + ": item " + strictName + ": \"modifiers\" is not an object");
-    for (const auto& [key, value] : modifiers.items())
+    for (const auto& [key, value] : modifiers.items()) {
+        // Refused here rather than at the first use; only a price may be null (free).
+        pim::Assert::isTrue(value.is_number() || (key == "Cost" && value.is_null()),
+                            source + ": item " + strictName + ": modifier \"" + key + "\" is not a number: " +
+                                value.dump());
         set(key, value);
+    }
 }
 
 void Item::storeLocation(const platform::Json& place)
@@ -147,36 +152,41 @@ void Item::showUpgradeBoard()
 
 void Item::itemClick(const std::string& result)
 {
-    if (result == "Upgrade") {
+    if (result == "Upgrade")
         showUpgradeBoard();
-    } else if (result == "Use") {
-        const auto monster = Game::monster;
-        pim::Assert::isTrue(monster != nullptr, "Item " + strictName + " used with no creature");
-        if (properties.contains("Time")) {
-            monster->modify("Time", modifier("Time"));
-            redrawHud();
-        }
-        // A copy: a stat change may reach scripts that rewrite this item.
-        const auto modifiers = properties;
-        for (const auto& [stat, value] : modifiers.items()) {
-            if (stat == "Time")
-                continue;
-            monster->modify(stat, modifier(stat));
-            redrawHud();
-        }
-        if (category == "Bedding" && sleepReference) {
-            auto sleep = sleepReference;
-            sleep("SleepPoller");
-        }
-        Main::playSound("Item" + category, "Sound");
-    } else if (result != "Cancel") {
-        pim::Assert::noRun("Invalid item click result: " + result);
-    }
+    // Let go of the board before the use: a use that fails must not leave it over the venue.
     if (itemBoard) {
         if (const auto holder = itemBoard->parent())
             holder->removeChild(itemBoard);
         itemBoard.reset();
     }
+    if (result == "Use")
+        use();
+    else if (result != "Upgrade" && result != "Cancel")
+        pim::Assert::noRun("Invalid item click result: " + result);
+}
+
+void Item::use()
+{
+    const auto monster = Game::monster;
+    pim::Assert::isTrue(monster != nullptr, "Item " + strictName + " used with no creature");
+    if (properties.contains("Time")) {
+        monster->modify("Time", modifier("Time"));
+        redrawHud();
+    }
+    // A copy: a stat change may reach scripts that rewrite this item.
+    const auto modifiers = properties;
+    for (const auto& [stat, value] : modifiers.items()) {
+        if (stat == "Time")
+            continue;
+        monster->modify(stat, modifier(stat));
+        redrawHud();
+    }
+    if (category == "Bedding" && sleepReference) {
+        auto sleep = sleepReference;
+        sleep("SleepPoller");
+    }
+    Main::playSound("Item" + category, "Sound");
 }
 
 double Item::get_Cost() const { return modifier("Cost"); }

@@ -38,6 +38,8 @@ public:
     void showUpgradeBoard();
     // The use board's result: "Use", "Upgrade" or "Cancel".
     void itemClick(const std::string& result);
+    // Applies the modifiers to the creature, then asks for sleep (a bed) and plays the item's sound.
+    void use();
 
     double get_qty() const { return mQty; }
     // Quantities never go below 0; writing one rebuilds the button.

@@ -155,12 +155,21 @@ void ItemBoard::doneCleanup()
     // The report may drop the item's hold on this board.
     const auto self = shared_from_this();
     slide.reset();
+    const auto finish = [this] {
+        visible = false;
+        tearDownParts();
+    };
     if (auto report = std::move(onPress)) {
         onPress = nullptr;
-        report(result);
+        // A failing report still takes the board and its dimmer off the venue.
+        try {
+            report(result);
+        } catch (...) {
+            finish();
+            throw;
+        }
     }
-    visible = false;
-    tearDownParts();
+    finish();
 }
 
 void ItemBoard::tearDownParts()

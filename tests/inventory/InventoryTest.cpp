@@ -119,16 +119,26 @@ TEST_F(InventoryTest, BrokenEntriesNameTheItemAndTheKey)
         {R"({"Cake": {"category": "Food", "modifiers": [1]}})",
          "config/inventory.json: item Cake: \"modifiers\" is not an object"},
         {R"([1, 2])", "config/inventory.json: expected one JSON object of items"},
+        // A modifier that is no number is refused before any use; only a price may be null.
+        {R"({"Cake": {"category": "Food", "modifiers": {"Cost": "cheap"}}})",
+         "config/inventory.json: item Cake: modifier \"Cost\" is not a number: \"cheap\""},
+        {R"({"Cake": {"category": "Food", "modifiers": {"Satiation": "20"}}})",
+         "config/inventory.json: item Cake: modifier \"Satiation\" is not a number: \"20\""},
+        {R"({"Cake": {"category": "Food", "modifiers": {"Cost": 0, "Fun": true}}})",
+         "config/inventory.json: item Cake: modifier \"Fun\" is not a number: true"},
+        {R"({"Cake": {"category": "Food", "modifiers": {"Cost": false}}})",
+         "config/inventory.json: item Cake: modifier \"Cost\" is not a number: false"},
+        {R"({"Cake": {"category": "Food", "modifiers": {"Time": null}}})",
+         "config/inventory.json: item Cake: modifier \"Time\" is not a number: null"},
+        {R"({"Cake": {"category": "Food", "modifiers": {"Rest": [5]}}})",
+         "config/inventory.json: item Cake: modifier \"Rest\" is not a number: [5]"},
     };
     for (const auto& [text, message] : cases) {
         writeAsset("config/inventory.json", text);
         inventory = std::make_shared<Inventory>([this] { ++loads; }, nullptr);
         EXPECT_EQ(errorOf([this] { advance(1); }), message) << text;
     }
-    // A price that is no number is kept as written and fails where it is read.
-    load(Json::parse(R"({"Cake": {"category": "Food", "modifiers": {"Cost": "cheap"}}})"));
-    EXPECT_EQ(errorOf([] { Inventory::getDefaultItemFromSet("Food"); }),
-              "config/inventory.json: item Cake: modifier \"Cost\" is not a number");
+    EXPECT_EQ(loads, 0) << "a refused catalogue is never reported";
     // Not JSON at all: the reader fails and never reports a catalogue.
     loads = 0;
     writeAsset("config/inventory.json", "{\"Cake\": ");

@@ -5,6 +5,7 @@
 #include "inventory/ItemBoard.h"
 #include "inventory/ItemButton.h"
 #include "inventory/ItemUpgradeBoard.h"
+#include "pim/GreyBox.h"
 #include "ui/DebugButton.h"
 #include "ui/HUD.h"
 #include "veskBits/Vesk.h"
@@ -131,6 +132,53 @@ TEST_F(ItemUseTest, CancelAndUpgradeChangeNoStat)
     EXPECT_EQ(count("ItemFood.mp3"), 0);
 
     EXPECT_EQ(errorOf([&] { stew->itemClick("Eat"); }), "Invalid item click result: Eat");
+}
+
+// Whatever makes a use fail, the board and its dimmer leave the venue, the
+// venue takes clicks again and the item opens a board at the next click.
+TEST_F(ItemUseTest, AUseThatFailsStillTakesItsBoardOffTheVenue)
+{
+    for (const char* id : {"img/inventory/Fun/Charm.png", "img/inventory/Fun/Whistle.png"})
+        picture(id, 100, 80, 0xFF884422);
+    load(Json::parse(R"({
+        "Charm": {"name": "Charm", "category": "Fun", "modifiers": {"ConstantTest": 1}},
+        "Whistle": {"name": "Whistle", "category": "Fun", "modifiers": {"Item.Ghost": 1}}
+    })"));
+    int venueClicks = 0;
+    auto under = venue->addChild(std::make_shared<pim::GreyBox>(1024, 768));
+    under->addEventListener(platform::EventType::click, [&](platform::Event&) { ++venueClicks; });
+    struct Case {
+        std::string key;
+        bool creature;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"Charm", true, "ConstantTest is a constant and cannot be re-set"},
+        {"Whistle", true, "Item name Ghost not found in inventory.json"},
+        {"Charm", false, "Item Charm used with no creature"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Game::monster.reset();
+        if (c.creature)
+            creature({{"ConstantTest", 7}});
+        const auto item = placed(c.key);
+        const auto board = openBoard(item);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(errorOf([&] { choose(board, "Use"); }), c.message);
+        EXPECT_EQ(board->parent(), nullptr);
+        EXPECT_FALSE(board->visible);
+        EXPECT_EQ(board->greyOut, nullptr) << "the dimmer is torn down";
+        EXPECT_EQ(item->itemBoard, nullptr);
+        const int before = venueClicks;
+        click({900, 700});
+        EXPECT_EQ(venueClicks, before + 1) << "the venue takes clicks again";
+        const auto again = openBoard(item);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->parent(), venue);
+        choose(again, "Cancel");
+        venue->removeChild(item->button);
+    }
 }
 
 TEST_F(ItemUseTest, TheButtonIsIgnoredWhileItsBoardIsOpenOrAConversationRuns)
