@@ -49,7 +49,7 @@ bool readsAsZero(const std::string& name)
 AdventureBoard::AdventureBoard(const platform::Json& board, const std::string& key) : strictName(key)
 {
     pim::Assert::isTrue(board.is_object(), "AdventureBoard " + key + " in " + fileName + " is not an object");
-    std::string asset;
+    std::optional<std::string> asset;
     bool hasLocations = false;
     bool hasEvents = false;
     for (const auto& [field, value] : board.items()) {
@@ -65,10 +65,11 @@ AdventureBoard::AdventureBoard(const platform::Json& board, const std::string& k
             pim::Assert::noRun("Unknown key found in adventureBoardJSON file: " + field + " (board " + key + ")");
         }
     }
-    pim::Assert::isTrue(hasLocations && hasEvents,
-                        "AdventureBoard " + key + " in " + fileName + " needs both \"locations\" and \"events\"");
+    // Without an asset the backdrop would be the folder itself.
+    pim::Assert::isTrue(asset && hasLocations && hasEvents, "AdventureBoard " + key + " in " + fileName +
+                                                                " needs \"asset\", \"locations\" and \"events\"");
 
-    backdrop = addChild(std::make_shared<pim::CachedSprite>("img/ui/dialogueBacking/" + asset));
+    backdrop = addChild(std::make_shared<pim::CachedSprite>("img/ui/dialogueBacking/" + *asset));
 
     // Measured before the Cancel hangs over the backdrop's edges.
     const double width = backdrop->width(), height = backdrop->height();

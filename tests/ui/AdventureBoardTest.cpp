@@ -196,7 +196,9 @@ TEST_F(AdventureBoardTest, SchemaErrorsNameTheKey)
         {[](platform::Json& j) { j["events"][0]["weight"] = 2; },
          "Unknown eventList key in adventureBoardJSON file: weight (board #Test)"},
         {[](platform::Json& j) { j.erase("locations"); },
-         "AdventureBoard #Test in adventureBoardJSON file needs both \"locations\" and \"events\""},
+         "AdventureBoard #Test in adventureBoardJSON file needs \"asset\", \"locations\" and \"events\""},
+        {[](platform::Json& j) { j.erase("asset"); },
+         "AdventureBoard #Test in adventureBoardJSON file needs \"asset\", \"locations\" and \"events\""},
         {[](platform::Json& j) { j["locations"][0]["x"] = "left"; },
          "Location x of #Test in adventureBoardJSON file is not a number: \"left\""},
         {[](platform::Json& j) { j["locations"][1] = 5; },
@@ -209,6 +211,17 @@ TEST_F(AdventureBoardTest, SchemaErrorsNameTheKey)
         c.spoil(json);
         EXPECT_EQ(errorOf([&] { AdventureBoard board(json, "#Test"); }), c.message);
     }
+
+    // The reader stops on such a board and never reports the file loaded.
+    auto noAsset = boardJson(2, 2);
+    noAsset.erase("asset");
+    platform::Assets::setRoot(assets);
+    writeAsset("config/adventureBoards.json", platform::Json{{"#Test", noAsset}}.dump());
+    bool loaded = false;
+    AdventureJSON reader([&] { loaded = true; });
+    EXPECT_EQ(errorOf([this] { advance(1); }),
+              "AdventureBoard #Test in adventureBoardJSON file needs \"asset\", \"locations\" and \"events\"");
+    EXPECT_FALSE(loaded);
 }
 
 TEST_F(AdventureBoardTest, TheReaderKeepsFileOrderAndFindsTheLastBoardOfAName)
