@@ -42,7 +42,9 @@ void CoinDisplay::drawCoins()
 {
     if (!Game::monster || tornDown)
         return;
-    const int value = static_cast<int>(std::floor(Game::monster->fetch(property) + 0.5));
+    // Coins for at most a virtue's top of 100, however large a stored value;
+    // one that is no finite number stays so through the cap and counts as 0.
+    const int value = platform::toInt32(std::floor(std::min(Game::monster->fetch(property), 100.0) + 0.5));
     if (value == oldValue || !Game::hud)
         return;
     auto self = std::static_pointer_cast<CoinDisplay>(shared_from_this());

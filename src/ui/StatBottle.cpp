@@ -10,10 +10,12 @@
 #include "ui/StatBoard.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
-int roundedStat(const std::string& name) { return static_cast<int>(std::floor(HUD::stat(name) + 0.5)); }
+// A value that is no finite number (a script may divide 0 by 0) counts as 0.
+int roundedStat(const std::string& name) { return platform::toInt32(std::floor(HUD::stat(name) + 0.5)); }
 
 } // namespace
 
@@ -31,7 +33,7 @@ StatBottle::StatBottle(const std::string& stat, HotspotCallback callback)
 void StatBottle::drawLabel(bool first)
 {
     const int value = roundedStat(property);
-    const int change = value - oldValue;
+    const std::int64_t change = std::int64_t{value} - oldValue;
     const std::string changeText = (change > 0 ? "+" : "") + std::to_string(change);
 
     if (label)

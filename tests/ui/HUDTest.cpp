@@ -8,10 +8,13 @@
 #include "platform/Diagnostics.h"
 #include "platform/PictureCache.h"
 #include "ui/CoinDisplay.h"
+#include "ui/FloatText.h"
 #include "ui/RelationsBoard.h"
 #include "ui/StatBoard.h"
 #include "ui/Snipe.h"
 #include "ui/StatBottle.h"
+
+#include <cmath>
 
 class HUDTest : public HudFixture {
 protected:
@@ -296,4 +299,48 @@ TEST_F(HUDTest, PictureOfTheHudInAWideWindowWithAStampAndTheCoinsAway)
     EXPECT_NEAR(hud->topLeftBoard->getBounds(nullptr).x, 30, 1e-9);
     EXPECT_EQ(hud->coinLabels[3]->parent().get(), &snipeLayer()) << "the changed coin is raised";
     space->removeChildren();
+}
+
+// Values the game never writes itself: a restored virtue far above its top,
+// and stats that a script made by dividing 0 by 0.
+TEST_F(HUDTest, CoinsStopAtTheVirtuesTopAndANonNumberCountsAsZero)
+{
+    writeStored("tavCloudSave.txt", R"({"monsterStats": {"properties":
+        {"LifeStage": 1, "Bravery": 100000, "Cleverness": 2e9, "Kindness": 30, "Satiation": 40}}})");
+    RemoteSaveData progress;
+    RemoteSaveData::loadData([](bool read) { EXPECT_TRUE(read); });
+    Game::monster = std::make_shared<Creature>();
+    Config::BroodlingJars = {"Satiation"};
+    auto hud = makeHud();
+    hud->update();
+    advance(600);
+    const auto coinsOf = [&](const std::string& virtue) {
+        for (const auto& display : hud->coinLabels)
+            if (display->property == virtue) {
+                std::vector<std::string> worths;
+                for (const auto& coin : display->coins)
+                    worths.push_back(coin->name);
+                return worths;
+            }
+        ADD_FAILURE() << virtue;
+        return std::vector<std::string>{};
+    };
+    const std::vector<std::string> top = {"25", "25", "25", "25"};
+    EXPECT_EQ(coinsOf("Bravery"), top);
+    EXPECT_EQ(coinsOf("Cleverness"), top);
+    EXPECT_EQ(coinsOf("Kindness"), (std::vector<std::string>{"25", "5"}));
+    ASSERT_EQ(hud->bottles.size(), 1u);
+    EXPECT_EQ(hud->bottles[0]->label->get_text(), "40%");
+
+    Game::monster->applyEffects("Satiation=Cakes/Bones Kindness=Cakes/Bones Cleverness=Cakes/Bones");
+    ASSERT_TRUE(std::isnan(Game::monster->fetch("Satiation")));
+    ASSERT_TRUE(std::isnan(Game::monster->fetch("Kindness")));
+    hud->update();
+    EXPECT_EQ(hud->bottles[0]->label->get_text(), "0%");
+    ASSERT_TRUE(hud->bottles[0]->floatText);
+    EXPECT_EQ(hud->bottles[0]->floatText->clip->get_text(), "Satiation -40%");
+    advance(600);
+    EXPECT_TRUE(coinsOf("Kindness").empty());
+    EXPECT_TRUE(coinsOf("Cleverness").empty());
+    EXPECT_EQ(coinsOf("Bravery"), top);
 }
