@@ -3,6 +3,8 @@
 #include "pim/Assert.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +13,15 @@ namespace {
 
 constexpr const char* fileName = "tavSettings.txt";
 constexpr std::size_t lineCount = 7;
+constexpr double defaultVolume = 0.75;
+
+// A volume line we did not write: no number reads as the default (NaN would
+// hide the knob and be written back), any other is kept inside 0 to 1.
+double volume(std::string_view line)
+{
+    const double value = platform::parseFloat(line);
+    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : defaultVolume;
+}
 
 LocalSaveData& instance()
 {
@@ -34,8 +45,8 @@ std::vector<std::string_view> splitLines(std::string_view text)
 
 LocalSaveData::LocalSaveData() : SaveFile(fileName)
 {
-    soundVol = 0.75;
-    musicVol = 0.75;
+    soundVol = defaultVolume;
+    musicVol = defaultVolume;
     bounds = {};
     fullScreen = true;
     selfRef = this;
@@ -69,8 +80,8 @@ void LocalSaveData::processData(bool found)
     if (found) {
         if (const auto lines = splitLines(*data); lines.size() == lineCount) {
             using platform::parseFloat;
-            soundVol = parseFloat(lines[0]);
-            musicVol = parseFloat(lines[1]);
+            soundVol = volume(lines[0]);
+            musicVol = volume(lines[1]);
             bounds = {parseFloat(lines[2]), parseFloat(lines[3]), parseFloat(lines[4]), parseFloat(lines[5])};
             fullScreen = lines[6] == "1";
             result = true;

@@ -7,7 +7,8 @@
 
 // The player's device settings, kept in "tavSettings.txt": seven lines
 // (sound volume, music volume, the window's x, y, width and height, and "1"
-// or "0" for full screen). Values are stored as read, never clamped.
+// or "0" for full screen). The bounds are stored as read; a volume is kept
+// inside 0 to 1, and one that is no number reads as its default.
 class LocalSaveData : public pim::SaveFile {
 public:
     LocalSaveData();

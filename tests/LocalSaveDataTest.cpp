@@ -108,10 +108,11 @@ TEST_F(LocalSaveDataTest, LinesAreReadAsLeadingNumbers)
         // CR LF: the CR is trailing text to a number, but line 7 is no longer "1".
         {"0.25\r\n0.5\r\n3\r\n4\r\n5\r\n6\r\n1\r", 0.25, 0.5, 3, false},
         {"0.25\r\n0.5\r\n3\r\n4\r\n5\r\n6\r\n1", 0.25, 0.5, 3, true},
-        {"0.5 loud\nquiet\n  7px\n4\n5\n6\n1", 0.5, nan, 7, true},
-        {"1.5\n-0.25\n+2e3\n4\n5\n6\n0", 1.5, -0.25, 2000, false},
-        {".5\n5.\n\t1e\n4\n5\n6\n 1", 0.5, 5, 1, false},
-        {"Infinity\nNaN\n\n4\n5\n6\n1", INFINITY, nan, nan, true},
+        // A volume that is no number reads as the default, one out of range as the nearest end.
+        {"0.5 loud\nquiet\n  7px\n4\n5\n6\n1", 0.5, 0.75, 7, true},
+        {"1.5\n-0.25\n+2e3\n4\n5\n6\n0", 1, 0, 2000, false},
+        {".5\n5.\n\t1e\n4\n5\n6\n 1", 0.5, 1, 1, false},
+        {"Infinity\nNaN\n\n4\n5\n6\n1", 0.75, 0.75, nan, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
@@ -127,15 +128,13 @@ TEST_F(LocalSaveDataTest, LinesAreReadAsLeadingNumbers)
     }
 }
 
-TEST_F(LocalSaveDataTest, ANanVolumeIsWrittenAsReadAndReadBackAsNan)
+TEST_F(LocalSaveDataTest, AVolumeThatIsNoNumberIsWrittenBackAsTheDefault)
 {
     writeStored("tavSettings.txt", "loud\n0.5\n0\n0\n0\n0\n1");
     EXPECT_TRUE(load());
-    EXPECT_TRUE(std::isnan(LocalSaveData::soundVol));
+    EXPECT_EQ(LocalSaveData::soundVol, 0.75);
     LocalSaveData::saveData();
-    EXPECT_EQ(readStored("tavSettings.txt"), "NaN\n0.5\n0\n0\n0\n0\n1");
-    EXPECT_TRUE(load());
-    EXPECT_TRUE(std::isnan(LocalSaveData::soundVol));
+    EXPECT_EQ(readStored("tavSettings.txt"), "0.75\n0.5\n0\n0\n0\n0\n1");
 }
 
 TEST_F(LocalSaveDataTest, EveryKnobVolumeReadsBackExactly)

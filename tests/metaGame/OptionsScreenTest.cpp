@@ -91,6 +91,44 @@ TEST_F(OptionsScreenTest, TheBoardOpensCentredWithItsKnobsAtTheSavedVolumes)
     EXPECT_DOUBLE_EQ(options->fullScreen->get_top(), options->resetMonster->get_bottom() + 5);
 }
 
+// A settings file we did not write: a volume that is no number shows its
+// knob at the default, one out of range at the end of its track, and the
+// file is written back with numbers.
+TEST_F(OptionsScreenTest, AStoredVolumeThatIsNoNumberOrOutOfRangeShowsItsKnobOnTheTrack)
+{
+    struct Case {
+        std::string sound, music;
+        double soundX, musicX; // knob centres on the board
+        std::string musicWritten;
+    };
+    const std::vector<Case> cases = {
+        {"loud", "NaN", 401.5, 401.5, "0.75"},
+        {"Infinity", "-Infinity", 401.5, 401.5, "0.75"},
+        {"1.5", "-0.25", 502, 100, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound + " " + c.music);
+        writeStored("tavSettings.txt", c.sound + "\n" + c.music + "\n0\n0\n0\n0\n1");
+        LocalSaveData::loadData(nullptr);
+        open();
+        EXPECT_DOUBLE_EQ(options->soundVolume->get_centerX(), c.soundX);
+        EXPECT_DOUBLE_EQ(options->musicVolume->get_centerX(), c.musicX);
+        if (c.sound == "1.5")
+            picture("options-knobs-from-a-settings-file-out-of-range.png");
+        // Dragging the sound knob writes both volumes.
+        press(onBoard(300, 190));
+        advance(20);
+        release(onBoard(300, 190));
+        const auto saved = lines(storedSettings());
+        ASSERT_EQ(saved.size(), 7u);
+        EXPECT_EQ(saved[0], platform::numberToText(200.0 / 402));
+        EXPECT_EQ(saved[1], c.musicWritten);
+        options->removeThis();
+        stage->removeChildren();
+        title.reset();
+    }
+}
+
 TEST_F(OptionsScreenTest, DraggingAKnobWritesTheSettingsFileWithExactlyTheValuesItShows)
 {
     open();
