@@ -18,9 +18,11 @@
 #include "platform/Event.h"
 #include "platform/EventLoop.h"
 #include "platform/FakeAudio.h"
+#include "platform/Json.h"
 #include "platform/Stage.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -118,21 +120,28 @@ TEST_F(MainStartUpTest, TheStartUpReadsBothFilesSeedsFromTheClockThenReadsMedals
 
 TEST_F(MainStartUpTest, TheGreetingAtOneFifthIsTheProgressRecordsMessage)
 {
+    // A greeting of any size in the file: only its first characters are laid out.
+    std::string endless;
+    for (int i = 0; i < 100000; ++i)
+        endless += "\xC3\xA4 "; // a-umlaut, blank
+    const std::string shown = endless.substr(0, 300);
     const struct {
-        const char* file;
-        const char* greeting;
+        std::optional<std::string> file;
+        std::string greeting;
     } cases[] = {
         {R"({"message": "Good to see you"})", "Good to see you"},
         {R"({"message": ""})", ""},
-        {nullptr, "Hello!"},
+        {std::nullopt, "Hello!"},
+        {platform::Json{{"message", endless}}.dump(), shown},
     };
+    ASSERT_EQ(LoadingScreen::captionLength, 200u);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.greeting);
+        SCOPED_TRACE(c.greeting.substr(0, 20));
         std::filesystem::remove_all(storage);
         if (c.file)
-            writeStored("tavCloudSave.txt", c.file);
+            writeStored("tavCloudSave.txt", *c.file);
         Main& shell = start();
-        shell.remoteDataLoaded(c.file != nullptr);
+        shell.remoteDataLoaded(c.file.has_value());
         EXPECT_EQ(caption(), c.greeting);
         EXPECT_DOUBLE_EQ(fraction(), 0.2);
         stage->removeChildren();

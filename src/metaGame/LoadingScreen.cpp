@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Main.h"
 #include "pim/BitmapText.h"
+#include "platform/Characters.h"
 
 LoadingScreen::LoadingScreen() : CachedSprite(backdropPicture)
 {
@@ -31,8 +32,9 @@ LoadingScreen::LoadingScreen() : CachedSprite(backdropPicture)
 
 void LoadingScreen::update(const std::optional<std::string>& caption, double fraction)
 {
+    // A caption may be a stored greeting of any size; one line of it is laid out.
     if (caption)
-        tf->setText(*caption);
+        tf->setText(std::string(platform::utf8Prefix(*caption, captionLength)));
     tf->x = Main::dimensions.x / 2 - tf->width() / 2;
     tf->y = Main::dimensions.y / 2 + 75;
 

@@ -4,6 +4,7 @@
 #include "pim/GreyBox.h"
 #include "platform/TextField.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,12 @@ public:
 
     static inline const std::string backdropPicture = "img/metaScreens/loading/loading screen.png";
     static inline const std::string barPicture = "img/metaScreens/loading/bar.png";
+    // The characters of a caption shown at most.
+    static constexpr std::size_t captionLength = 200;
 
-    // Shows the caption (none keeps the current one), centred on the design
-    // width, and the bar from its left edge to the fraction (0 to 1) of its width.
+    // Shows the caption (none keeps the current one; a longer one is cut to
+    // captionLength characters), centred on the design width, and the bar
+    // from its left edge to the fraction (0 to 1) of its width.
     void update(const std::optional<std::string>& caption, double fraction);
 
     std::shared_ptr<pim::CachedSprite> bar;

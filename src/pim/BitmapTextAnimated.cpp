@@ -13,10 +13,7 @@ namespace {
 // cut is left out, so a partial reveal never shows markup.
 std::string revealedPrefix(const std::string& text, std::size_t chars)
 {
-    std::size_t bytes = 0;
-    for (std::size_t n = 0; n < chars && bytes < text.size(); ++n)
-        bytes += platform::utf8Length(text, bytes);
-    std::string prefix = text.substr(0, bytes);
+    std::string prefix(platform::utf8Prefix(text, chars));
     const auto open = prefix.rfind('<');
     if (open != std::string::npos && prefix.find('>', open) == std::string::npos)
         prefix.erase(open);

@@ -70,4 +70,12 @@ std::size_t utf8Count(std::string_view text)
     return count;
 }
 
+std::string_view utf8Prefix(std::string_view text, std::size_t count)
+{
+    std::size_t bytes = 0;
+    for (std::size_t n = 0; n < count && bytes < text.size(); ++n)
+        bytes += utf8Length(text, bytes);
+    return text.substr(0, bytes);
+}
+
 } // namespace platform

@@ -20,5 +20,7 @@ std::size_t utf8Length(std::string_view text, std::size_t at);
 std::int32_t utf8Code(std::string_view text, std::size_t at);
 // The characters of a text, counted by those steps.
 std::size_t utf8Count(std::string_view text);
+// The first `count` characters of a text, by the same steps (all of a shorter text).
+std::string_view utf8Prefix(std::string_view text, std::size_t count);
 
 } // namespace platform
