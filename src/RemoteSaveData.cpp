@@ -197,11 +197,13 @@ void RemoteSaveData::storeMonsterData(Creature& creature)
     Json properties = Json::object();
     for (const auto& [name, value] : creature.properties)
         properties[name] = value;
-    Json items = Json::array();
-    for (const auto& item : creature.ownedItems)
-        items.push_back(item->strictName);
     monsterStats["properties"] = std::move(properties);
-    monsterStats["items"] = std::move(items);
+    if (creature.itemsGiven) {
+        Json items = Json::array();
+        for (const auto& item : creature.ownedItems)
+            items.push_back(item->strictName);
+        monsterStats["items"] = std::move(items);
+    }
     if (const auto* parts = creature.artParts())
         monsterStats["creatureArt"] = *parts;
 }

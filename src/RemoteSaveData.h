@@ -27,7 +27,8 @@ public:
     static void resetAchievements();
     static void clearMonsterData();
     // Copies the creature's stats, item keys and art parts into monsterStats,
-    // unless it is still in the intro (LifeStage 0).
+    // unless it is still in the intro (LifeStage 0). The saved item keys stay
+    // until the creature has been given its items.
     static void storeMonsterData(Creature& creature);
     void processData(bool found);
 

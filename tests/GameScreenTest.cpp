@@ -15,8 +15,10 @@
 #include "metaGame/TitleScreen.h"
 #include "pim/Rndm.h"
 #include "platform/Assets.h"
+#include "platform/Diagnostics.h"
 #include "platform/FakeAudio.h"
 #include "platform/HeadlessScreen.h"
+#include "platform/Json.h"
 #include "platform/Stage.h"
 #include "scenes/LabelHotspot.h"
 #include "scenes/Scene.h"
@@ -202,6 +204,45 @@ protected:
     }
     double seed = 5;
 
+    // Saves a monsterling holding those items, presses Resume on the title
+    // screen and waits for the first progress write; returns the "items"
+    // that write stored.
+    platform::Json resume(const std::vector<std::string>& items)
+    {
+        const std::string file = "tavCloudSave.txt";
+        const std::string saved = R"({"scene":"Hovel","monsterStats":{"properties":{"LifeStage":1,"Teeth":3},"items":)" +
+                                  platform::jsonToText(platform::Json(items)) + "}}";
+        writeStored(file, saved);
+        Main::main(stage);
+        advance(5);
+        EXPECT_TRUE(Main::titleScreen);
+        if (!Main::titleScreen)
+            return nullptr;
+        click(*Main::titleScreen->playButton);
+        for (int ms = 0; ms < 5000 && readStored(file) == saved; ++ms)
+            advance(1);
+        const auto written = readStored(file);
+        EXPECT_NE(written, saved) << "no progress write after the resume";
+        return platform::parseJson(written, file).at("monsterStats").value("items", platform::Json());
+    }
+
+    static std::vector<std::string> heldItems()
+    {
+        std::vector<std::string> keys;
+        if (Game::monster)
+            for (const auto& item : Game::monster->ownedItems)
+                keys.push_back(item->strictName);
+        return keys;
+    }
+
+    static int reportsNaming(const std::string& text)
+    {
+        const auto& lines = platform::Diagnostics::lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
     std::shared_ptr<platform::Stage> stage;
 };
 
@@ -246,6 +287,28 @@ TEST_F(GameScreenTest, ASavedElderResumesInTheVillageWithTheRelationsBoard)
     EXPECT_EQ(Game::scene->strictName, "Village");
     // The autorun's answer brought the HUD up; the elder sees the relations.
     save("game-elder-village.png");
+}
+
+TEST_F(GameScreenTest, AResumedCreatureHoldsTheItemsItBoughtAndTheNextWriteKeepsThem)
+{
+    // Two of one category (the toys) come back as stored, in order.
+    const std::vector<std::string> bought{"SqueakyBone", "Pinecone", "HoneyLoaf", "Boulder", "FeatherBed", "Soapstone"};
+    EXPECT_EQ(resume(bought), platform::Json(bought));
+    advance(100);
+    EXPECT_EQ(heldItems(), bought);
+    EXPECT_EQ(RemoteSaveData::monsterStats["items"], platform::Json(bought));
+    EXPECT_EQ(reportsNaming("monsterStats.items"), 0);
+}
+
+TEST_F(GameScreenTest, ASavedListNamingNoKnownItemFallsBackToTheFreeDefaults)
+{
+    const std::vector<std::string> defaults{"Pinecone", "MossCake", "StumpLog", "MossNest", "Puddle"};
+    resume({"GoldBall", "FreeFun"});
+    advance(100);
+    EXPECT_EQ(heldItems(), defaults);
+    EXPECT_EQ(RemoteSaveData::monsterStats["items"], platform::Json(defaults));
+    EXPECT_EQ(reportsNaming("monsterStats.items: Item name \"GoldBall\" not found"), 1);
+    EXPECT_EQ(reportsNaming("monsterStats.items: Item name \"FreeFun\" not found"), 1);
 }
 
 // A monsterling's first day, clicked through as a player would: the HUD's

@@ -333,7 +333,8 @@ TEST_F(RemoteSaveDataTest, AFileNestedTooDeepFailsTheLoadInsteadOfTheWrite)
 
 TEST_F(RemoteSaveDataTest, TheCreatureIsCopiedOnlyOutOfTheIntroAndKeepsWhatItDoesNotOwn)
 {
-    writeStored(fileName, R"({"monsterStats":{"properties":{"Fun":5},"pet":{"name":"Rex"},"creatureArt":["legs/a.png"]}})");
+    writeStored(fileName, R"({"monsterStats":{"properties":{"Fun":5},"items":["Rug"],"pet":{"name":"Rex"},)"
+                          R"("creatureArt":["legs/a.png"]}})");
     EXPECT_TRUE(load());
     const auto loaded = RemoteSaveData::monsterStats;
 
@@ -349,6 +350,9 @@ TEST_F(RemoteSaveDataTest, TheCreatureIsCopiedOnlyOutOfTheIntroAndKeepsWhatItDoe
     EXPECT_EQ(saved["properties"]["Fun"], 60);
     EXPECT_EQ(saved["properties"]["LifeStage"], 1);
     EXPECT_EQ(saved["properties"].size(), creature.properties.size());
+    EXPECT_EQ(saved["items"], loaded["items"]) << "the saved items stay until the creature is given its own";
+    creature.itemsGiven = true;
+    RemoteSaveData::storeMonsterData(creature);
     EXPECT_EQ(saved["items"], Json::parse(R"(["Bed","Hat"])"));
     EXPECT_EQ(saved["pet"], loaded["pet"]);
     EXPECT_EQ(saved["creatureArt"], loaded["creatureArt"]); // no art yet: the old parts stay

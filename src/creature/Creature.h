@@ -49,6 +49,7 @@ public:
     // Sizes and places the art by the current venue.
     void alignToScene();
 
+    // The saved items, as stored, else the free default of each category.
     void setDefaultObjects();
     void setRandomObjects();
     // Holds the item in place of any held item of its category.
@@ -66,6 +67,9 @@ public:
 
     std::map<std::string, double> properties;
     std::vector<std::shared_ptr<Item>> ownedItems;
+    // False until the catalogue has given the held items: till then the
+    // record keeps the item list it was loaded with.
+    bool itemsGiven = false;
     std::shared_ptr<CreatureArt> creatureArt;
 
     // The debug panels, brought up to date on the turn after a log line.

@@ -12,7 +12,9 @@
 #include "inventory/Item.h"
 #include "pim/Assert.h"
 #include "pim/Rndm.h"
+#include "platform/Diagnostics.h"
 #include "platform/Event.h"
+#include "platform/Json.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "scenes/Scene.h"
@@ -181,16 +183,22 @@ void Creature::clicked()
 void Creature::setDefaultObjects()
 {
     ownedItems.clear();
-    if (RemoteSaveData::monsterStats.is_object()) {
-        const auto saved = RemoteSaveData::monsterStats.find("items");
-        if (saved != RemoteSaveData::monsterStats.end() && saved->is_array())
-            for (const auto& key : *saved)
-                if (key.is_string())
-                    ownedItems.push_back(Inventory::getItemByName(key.get<std::string>()));
+    const platform::Json& record = RemoteSaveData::monsterStats;
+    const auto saved = record.find("items");
+    if (saved != record.end() && saved->is_array()) {
+        // A key the catalogue no longer has is left out; the rest are held as stored.
+        for (const auto& key : *saved) {
+            if (auto item = key.is_string() ? Inventory::findItem(key.get<std::string>()) : nullptr)
+                ownedItems.push_back(std::move(item));
+            else
+                platform::Diagnostics::report("tavCloudSave.txt: monsterStats.items: Item name " +
+                                              platform::jsonToText(key) + " not found in inventory.json; left out");
+        }
     }
     if (ownedItems.empty())
         for (const auto& category : itemCategories)
             gainItem(Inventory::getDefaultItemFromSet(category));
+    itemsGiven = true;
     RemoteSaveData::storeMonsterData(*this);
 }
 
@@ -199,6 +207,7 @@ void Creature::setRandomObjects()
     ownedItems.clear();
     for (const auto& category : itemCategories)
         gainItem(Inventory::getRandomObjectFromSet(category));
+    itemsGiven = true;
     RemoteSaveData::storeMonsterData(*this);
 }
 

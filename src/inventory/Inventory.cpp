@@ -54,10 +54,16 @@ void Inventory::kill()
 
 std::shared_ptr<Item> Inventory::getItemByName(const std::string& key)
 {
-    for (const auto& item : allItems)
-        if (item->strictName == key)
-            return item;
-    pim::Assert::noRun("Item name " + key + " not found in inventory.json");
+    auto item = findItem(key);
+    pim::Assert::isTrue(item != nullptr, "Item name " + key + " not found in inventory.json");
+    return item;
+}
+
+std::shared_ptr<Item> Inventory::findItem(const std::string& key)
+{
+    const auto found = std::find_if(allItems.begin(), allItems.end(),
+                                    [&](const std::shared_ptr<Item>& item) { return item->strictName == key; });
+    return found == allItems.end() ? nullptr : *found;
 }
 
 std::vector<std::shared_ptr<Item>> Inventory::getItemSet(const std::string& category)

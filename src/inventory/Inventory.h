@@ -33,6 +33,8 @@ public:
 
     // Raises "Item name <key> not found in inventory.json" for an unknown key.
     static std::shared_ptr<Item> getItemByName(const std::string& key);
+    // None for an unknown key.
+    static std::shared_ptr<Item> findItem(const std::string& key);
     // Every item of the category, in catalogue order; raises when there is none.
     static std::vector<std::shared_ptr<Item>> getItemSet(const std::string& category);
     static std::shared_ptr<Item> getRandomObjectFromSet(const std::string& category);

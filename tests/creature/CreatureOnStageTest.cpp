@@ -9,6 +9,7 @@
 #include "pim/BitmapText.h"
 #include "pim/Rndm.h"
 #include "platform/BitmapData.h"
+#include "platform/Diagnostics.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
@@ -241,9 +242,15 @@ TEST_F(CreatureOnStageTest, HeldItemsComeFromTheRecordElseTheFreeDefaultOfEachCa
     for (std::size_t i = 0; i < held.size(); ++i)
         EXPECT_EQ(saved.ownedItems[i]->category, Creature::itemCategories[i]) << held[i];
 
-    Creature& broken = restored({{"LifeStage", 1}});
-    RemoteSaveData::monsterStats["items"] = {"Bun", "Cake"};
-    EXPECT_EQ(errorOf([&] { broken.setDefaultObjects(); }), "Item name Cake not found in inventory.json");
+    // A key of another catalogue is left out; the known ones are held.
+    Creature& stale = restored({{"LifeStage", 1}});
+    RemoteSaveData::monsterStats["items"] = {"Bun", "Cake", 7};
+    stale.setDefaultObjects();
+    EXPECT_THAT(keys(stale), ElementsAre("Bun"));
+    EXPECT_EQ(RemoteSaveData::monsterStats["items"], platform::Json({"Bun"}));
+    EXPECT_THAT(platform::Diagnostics::lines(),
+                ElementsAre("tavCloudSave.txt: monsterStats.items: Item name \"Cake\" not found in inventory.json; left out",
+                            "tavCloudSave.txt: monsterStats.items: Item name 7 not found in inventory.json; left out"));
     inventory->kill();
 }
 

@@ -60,7 +60,8 @@ protected:
     {
         Config::HideInventory = false;
         auto& monster = creature({{"Teeth", teeth}, {"LifeStage", 1}});
-        monster.gainItem(Inventory::getItemByName("Bed0"));
+        RemoteSaveData::monsterStats["items"] = Json::array({"Bed0"});
+        monster.setDefaultObjects();
         hovel = std::make_shared<Scene>(
             Json{{"monsterLocation", {{"x", 400}, {"y", 600}}}, {"monsterSize", 0.25}, {"monsterIndex", 1}}, "Hovel");
         venue->addChild(hovel);
