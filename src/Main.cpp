@@ -250,8 +250,7 @@ void Main::keyPressed(platform::KeyEvent& event)
     switch (event.keyCode) {
     case platform::KeyCode::escape:
         eventIntercept(event);
-        // Before the start-up has ended the title screen would open twice.
-        if (!startUpDone)
+        if (!titleScreenMayOpen())
             return;
         if (!titleScreen)
             showMenu();
@@ -260,7 +259,7 @@ void Main::keyPressed(platform::KeyEvent& event)
         break;
     case platform::KeyCode::back:
         eventIntercept(event);
-        if (!startUpDone)
+        if (!titleScreenMayOpen())
             return;
         if (titleScreen)
             titleScreen->backPressed();
@@ -276,6 +275,13 @@ void Main::keyPressed(platform::KeyEvent& event)
     default:
         break;
     }
+}
+
+bool Main::titleScreenMayOpen() const
+{
+    // The end of the start-up and the end of a fade to black each open the
+    // title screen themselves; a key before then would open a second one.
+    return startUpDone && !(Game::hud && Game::hud->fadingToBlack);
 }
 
 void Main::pauseCallback(int) {}

@@ -127,12 +127,13 @@ public:
 
 private:
     void bindStageResize(std::function<void(platform::Event&)> handler);
+    // Escape and Back wait while something else is about to open the title screen.
+    bool titleScreenMayOpen() const;
 
     std::unique_ptr<LocalSaveData> localData;
     std::unique_ptr<RemoteSaveData> remoteData;
     std::unique_ptr<Badges> badges;
     std::unique_ptr<Config> config;
-    // Keys that open the title screen wait for the end of the start-up.
     bool startUpDone = false;
     std::weak_ptr<platform::Stage> home;
     platform::EventDispatcher::ListenerId resizeListener = 0;

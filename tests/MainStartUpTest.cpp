@@ -11,6 +11,8 @@
 #include "metaGame/Badges.h"
 #include "metaGame/LoadingScreen.h"
 #include "metaGame/TitleScreen.h"
+#include "scenes/Scene.h"
+#include "ui/HUD.h"
 #include "pim/Rndm.h"
 #include "veskBits/VeskDialogue.h"
 #include "platform/Application.h"
@@ -68,6 +70,23 @@ protected:
     }
 
     static bool pressKey(int code) { return platform::Application::instance().keyDown(code, 0); }
+
+    // A player's press on the middle of what is on screen.
+    void press(const platform::DisplayObject& o)
+    {
+        const auto b = o.getBounds(nullptr);
+        stage->pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+        stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    }
+
+    static int titleScreens(const Main& shell)
+    {
+        int n = 0;
+        for (std::size_t i = 0; i < shell.numChildren(); ++i)
+            n += std::dynamic_pointer_cast<TitleScreen>(shell.getChildAt(i)) != nullptr;
+        return n;
+    }
 
     platform::FakeAudio* audio = nullptr;
     std::shared_ptr<platform::Stage> stage;
@@ -290,6 +309,73 @@ TEST_F(MainStartUpTest, TheEndOfTheStoryEndsTheGameAndOpensTheTitleScreenAfterTh
     const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "");
     EXPECT_EQ(saved["numberOfGamesFinished"], 1);
     EXPECT_FALSE(saved["monsterStats"].contains("Fun"));
+}
+
+TEST_F(MainStartUpTest, EscapeOrBackDuringTheMenuButtonsFadeLeaveOneTitleScreen)
+{
+    const std::string button = "img/metaScreens/menu button.png";
+    std::filesystem::create_directories((assets / button).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(HATCHLING_BUNDLED_ASSETS) / button, assets / button);
+    writeStored("tavCloudSave.txt", R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1}}})");
+    Main& shell = start();
+    advance(2);
+    Main::titleScreen->clickPlay(false);
+    advance(5);
+    ASSERT_TRUE(Game::hud);
+    ASSERT_TRUE(Game::hud->visible);
+    for (const int code : {platform::KeyCode::escape, platform::KeyCode::back}) {
+        SCOPED_TRACE(code);
+        const int starts = titleMusicStarts();
+        press(*Game::hud->menuButton);
+        advance(100);
+        EXPECT_FALSE(pressKey(code));
+        EXPECT_FALSE(Main::titleScreen) << "the key waits for the fade";
+        EXPECT_NO_THROW(advance(240));
+        EXPECT_EQ(titleScreens(shell), 1);
+        EXPECT_EQ(titleMusicStarts(), starts + 1);
+        ASSERT_TRUE(shell.game) << "the game stays alive under the title screen";
+        // Once the title screen stands, the key resumes the game as ever.
+        EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+        EXPECT_EQ(titleScreens(shell), 0);
+        advance(400);
+    }
+    EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, 0);
+}
+
+TEST_F(MainStartUpTest, EscapeOrBackDuringTheStorysLastFadeStillEndTheGame)
+{
+    Main& shell = start();
+    advance(2);
+    for (const int code : {platform::KeyCode::escape, platform::KeyCode::back}) {
+        SCOPED_TRACE(code);
+        Main::titleScreen->clickPlay(false);
+        advance(5);
+        ASSERT_TRUE(Game::monster);
+        EXPECT_EQ(Game::monster->fetch("Fun"), 100) << "a fresh creature";
+        EXPECT_EQ(Game::monster->fetch("LifeStage"), 0);
+        ASSERT_TRUE(Game::scene);
+        EXPECT_EQ(Game::scene->strictName, "Intro");
+        Game::monster->set("LifeStage", 1);
+        Game::monster->set("Fun", 50);
+        ASSERT_TRUE(RemoteSaveData::monsterStats.contains("properties"));
+        const int finished = RemoteSaveData::numberOfGamesFinished;
+        // Out of the egg, then on to the end of the story.
+        stage->keyDown('1', '1');
+        advance(1500);
+        EXPECT_EQ(Game::scene->strictName, "Hovel");
+        shell.game->sceneHotspotClick("End");
+        advance(100);
+        EXPECT_FALSE(pressKey(code));
+        EXPECT_NO_THROW(advance(240));
+        EXPECT_EQ(titleScreens(shell), 1);
+        EXPECT_FALSE(shell.game);
+        EXPECT_FALSE(Game::monster);
+        // Ended as without the key: the creature cleared and the count stored.
+        const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "");
+        EXPECT_EQ(saved["numberOfGamesFinished"], finished + 1);
+        EXPECT_EQ(saved["monsterStats"], platform::Json::object());
+        ASSERT_TRUE(Main::titleScreen);
+    }
 }
 
 TEST_F(MainStartUpTest, BackDuringAGameOpensTheTitleScreenOverTheLiveGame)

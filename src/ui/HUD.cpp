@@ -162,6 +162,7 @@ void HUD::unHideAnimate(const std::shared_ptr<CoinDisplay>& coin, double delay)
 void HUD::menuButtonPressed(bool kill)
 {
     killGame = kill;
+    fadingToBlack = true;
     if (kill)
         ++RemoteSaveData::numberOfGamesFinished;
     const double side = Main::extraBits;
@@ -183,6 +184,7 @@ void HUD::calmMenuButtonPressed() { menuButtonPressed(false); }
 
 void HUD::menuFadeComplete()
 {
+    fadingToBlack = false;
     if (auto call = menuPress) // a kill tears this HUD down during the call
         call(killGame);
 }

@@ -62,6 +62,8 @@ public:
     HotspotCallback hotspotCallback;
     MenuCallback menuPress;
     bool killGame = false;
+    // From a menu press or the end of the story until the title screen is asked for.
+    bool fadingToBlack = false;
     bool hidden = false;
     std::shared_ptr<pim::GreyBox> greyBox;
 };
