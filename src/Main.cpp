@@ -206,6 +206,14 @@ void Main::hideLoading()
 
 void Main::showMenu(bool kill)
 {
+    if (kill && game && titleScreen) {
+        // The story ended under a title screen opened just before: that one
+        // offers to resume the game that is ending, so a fresh one follows.
+        titleScreen->onPlay = nullptr;
+        titleScreen->cleanUp();
+        titleScreen->removeAndKill();
+        titleScreen.reset();
+    }
     pim::Assert::isTrue(!titleScreen, "Tried to load a dupe menu");
     if (kill && game) {
         clearGame();

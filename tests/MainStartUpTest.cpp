@@ -12,7 +12,9 @@
 #include "metaGame/LoadingScreen.h"
 #include "metaGame/TitleScreen.h"
 #include "scenes/Scene.h"
+#include "ui/Dialogue.h"
 #include "ui/HUD.h"
+#include "ui/ResponseButton.h"
 #include "pim/Rndm.h"
 #include "veskBits/VeskDialogue.h"
 #include "platform/Application.h"
@@ -376,6 +378,37 @@ TEST_F(MainStartUpTest, EscapeOrBackDuringTheStorysLastFadeStillEndTheGame)
         EXPECT_EQ(saved["monsterStats"], platform::Json::object());
         ASSERT_TRUE(Main::titleScreen);
     }
+}
+
+TEST_F(MainStartUpTest, TheStoryEndingUnderATitleScreenStillEndsTheGame)
+{
+    writeAsset("content/main.vesk", std::string(gameScript) + "{Farewell} Time to go?\r\n\t-> Yes. [Goto=End]\r\n");
+    writeStored("tavCloudSave.txt", R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1}}})");
+    Main& shell = start();
+    advance(2);
+    Main::titleScreen->clickPlay(false);
+    advance(5);
+    shell.game->sceneHotspotClick("Farewell");
+    advance(1000);
+    ASSERT_TRUE(Game::dialogue);
+    // The last response slides out; Escape opens the title screen before
+    // the story reaches its end underneath.
+    platform::MouseEvent up(platform::EventType::mouseUp, true, 0, 0);
+    Game::dialogue->buttons.at(0)->dispatchEvent(up);
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_NO_THROW(advance(1000));
+    EXPECT_EQ(titleScreens(shell), 1);
+    EXPECT_FALSE(shell.game);
+    const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "");
+    EXPECT_EQ(saved["numberOfGamesFinished"], 1);
+    EXPECT_EQ(saved["monsterStats"], platform::Json::object());
+    // The title screen offers a new game, not the ended one.
+    ASSERT_TRUE(Main::titleScreen);
+    Main::titleScreen->clickPlay(false);
+    advance(5);
+    ASSERT_TRUE(Game::monster);
+    EXPECT_EQ(Game::monster->fetch("LifeStage"), 0);
 }
 
 TEST_F(MainStartUpTest, BackDuringAGameOpensTheTitleScreenOverTheLiveGame)
