@@ -8,6 +8,8 @@
 #include "platform/Window.h"
 
 #include <cmath>
+#include <filesystem>
+#include <utility>
 #include <numbers>
 
 using platform::PictureCache;
@@ -19,6 +21,21 @@ Point ringPoint(double degrees, double radius = 350)
 {
     const double a = degrees * std::numbers::pi / 180;
     return {512 + radius * std::sin(a), 384 - radius * std::cos(a)};
+}
+
+// The first and last rows of a picture that hold ink.
+std::pair<int, int> inkRows(const platform::BitmapData& pixels)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if ((pixels.getPixel32(x, y) >> 24) > 16) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
 }
 
 } // namespace
@@ -314,6 +331,61 @@ TEST_F(TitleScreenTest, TheTitleScreenWithEarnedMedalsInColourAndTheOthersAsSilh
     EXPECT_TRUE(title->badges[0]->badge->clip->visible);
     EXPECT_FALSE(title->badges[1]->badge->clip->visible);
     EXPECT_EQ(frame->width(), 1024);
+}
+
+// In a window as tall as the design space (1366 x 768), every medal at the
+// top or the bottom of the ring stays inside it at each of its ring sizes,
+// and at the bottom of the logo's entrance bounce its subtitle keeps clear of
+// the play button.
+TEST_F(TitleScreenTest, TheRingAndTheLogoStayInTheWindowAndApart)
+{
+    Config::publicBuild = true;
+    std::vector<std::string> all;
+    for (const auto& [id, entry] : Badges::allItems.items())
+        all.push_back(id);
+    RemoteSaveData::achievements = all;
+    stage = platform::Stage::create(1366, 768);
+    Main::extraBits = 171;
+    auto title = openTitle();
+    title->x = Main::extraBits;
+    title->setBadgeVisibility();
+
+    const auto logoInk = inkRows(*title->logo->clip->bitmapData);
+    const auto playInk = inkRows(*title->playButton->clip->bitmapData);
+    double closest = 768;
+    bool risen = false; // it rises from below, past the button, before it bounces
+    for (int ms = 0; ms <= 1600; ms += 5, advance(5)) {
+        risen = risen || title->logo->get_centerY() <= 344;
+        if (!risen)
+            continue;
+        const auto logo = title->logo->getBounds(stage.get());
+        const auto play = title->playButton->getBounds(stage.get());
+        const double scale = logo.height / title->logo->clip->bitmapData->height();
+        closest = std::min(closest, (play.y + playInk.first * scale) - (logo.y + (logoInk.second + 1) * scale));
+    }
+    ASSERT_TRUE(risen);
+    EXPECT_GE(closest, 6) << "the subtitle comes within " << closest << " units of the play button";
+
+    const double step = 360.0 / static_cast<double>(title->badges.size());
+    for (std::size_t i = 0; i < title->badges.size(); ++i) {
+        const std::string& name = title->badges[i]->name;
+        auto& medal = *title->badges[i]->badge;
+        const auto ink = inkRows(*medal.clip->bitmapData);
+        for (const double size : {0.75, 0.65, 0.5}) {
+            medal.set_scale(size);
+            title->moveMedals(-static_cast<double>(i) * step);
+            const auto top = medal.getBounds(stage.get());
+            EXPECT_GE(top.y + ink.first * size, 0) << name << " at the top, size " << size;
+            title->moveMedals(180 - static_cast<double>(i) * step);
+            const auto bottom = medal.getBounds(stage.get());
+            EXPECT_LE(bottom.y + (ink.second + 1) * size, 768) << name << " at the bottom, size " << size;
+        }
+        medal.set_scale(0.75);
+    }
+    title->moveMedals(0);
+    platform::HeadlessScreen screen(1366, 768);
+    std::filesystem::create_directories(HATCHLING_PICTURES);
+    screen.render(*stage)->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "title-1366x768.png");
 }
 
 // Under a virtual display (xvfb-run with SDL_VIDEODRIVER=x11) this is the real

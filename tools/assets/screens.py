@@ -42,15 +42,22 @@ def round_button(kind):
 
 
 def medal(symbol, fill):
+    # The ring puts the top medal's centre 34 units below the window's top edge
+    # (and the bottom one's 34 above the bottom) at up to 0.75 of its size, so
+    # the medal, ribbons and locked outline included, keeps within 45 pixels of
+    # the picture's centre.
     def go():
-        out = path('M52,110 L34,156 L56,146 L66,160 L78,112 Z', RED, INK, 4)
-        out += path('M108,110 L126,156 L104,146 L94,160 L82,112 Z', BLUE, INK, 4)
+        # the ribbons' tails reach out to the sides, not below, to leave the
+        # medal itself as large as that room allows
+        out = path('M62,100 L8,114 L28,125 L18,140 L68,122 Z', RED, INK, 4)
+        out += path('M98,100 L152,114 L132,125 L142,140 L92,122 Z', BLUE, INK, 4)
         out += circle(80, 74, 64, SHADOW, 0, None, 'opacity="0.3"')
         out += circle(80, 70, 64, GOLD, 5) + circle(80, 70, 50, fill, 4)
         out += circle(80, 70, 57, 'none', 2, GOLD_DARK, 'stroke-dasharray="6 5"')
         out += group(symbol(), 'translate(80 70)')
-        return out + shine(56, 34, 20, 7, 0.45)
-    return (160, 160, go)
+        out += shine(56, 34, 20, 7, 0.45)
+        return group(out, 'translate(48 48) scale(0.6) translate(-80 -73)')
+    return (96, 96, go)
 
 
 def sym_grown():
@@ -165,8 +172,10 @@ def loading_bar():
 
 
 PICTURES = {
-    # narrow enough to sit inside the medal ring
-    'img/metaScreens/title/logo.png': (500, 194, lambda: group(logo(), 'scale(0.8)')),
+    # narrow enough to sit inside the medal ring; the play button hangs from its
+    # bottom edge, and the room under the subtitle keeps them apart while the logo
+    # bounces into place (it dips some 28 units below it)
+    'img/metaScreens/title/logo.png': (500, 218, lambda: group(logo(), 'scale(0.8)')),
     'img/metaScreens/title/play button.png': (280, 100, lambda: button(280, 100, 'Play', GOLD, GOLD_DARK, 46)),
     'img/metaScreens/title/resume button.png': (280, 100, lambda: button(280, 100, 'Resume', GOLD, GOLD_DARK, 42)),
     'img/metaScreens/title/settings.png': round_button('settings'),
