@@ -7,6 +7,9 @@
 #include "ui/Snipe.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -191,6 +194,39 @@ TEST_F(SnipeTest, AStampPopsInRestsFadesAndIsGoneEightSecondsAfterShowing)
     advance(60);
     EXPECT_FALSE(stamp->parent());
     EXPECT_TRUE(stamp->done);
+}
+
+// The longest captions the game makes, the four-line relation stamps and the
+// shop's, keep within the stamp's dashed rim, their white outline included:
+// the stamp still lies 18 pixels beyond every pixel of their letters, each way.
+TEST_F(SnipeTest, EveryCaptionKeepsWithinTheRimOfItsStamp)
+{
+    Main::extraBits = 0;
+    for (const auto& [positive, caption] : std::vector<std::pair<bool, std::string>>{
+             {false, "HumansViewMonsters -10"}, {true, "MonstersViewHumans +10"},
+             {true, "HumansViewMonsters\nMAXED!"}, {false, "MonstersViewHumans\nZEROED!"},
+             {false, "Can't Afford That!"}, {true, "Cleverness +10"}, {false, "Fulfillment\nZEROED!"}}) {
+        auto stamp = Snipe::create(positive, caption);
+        advance(3000);
+        ASSERT_TRUE(stamp->clip) << caption;
+        const auto& card = *stamp->picture->clip->bitmapData;
+        const auto& letters = *stamp->clip->bitmap->bitmapData;
+        const int dx = static_cast<int>(std::lround(stamp->clip->x + stamp->clip->bitmap->x));
+        const int dy = static_cast<int>(std::lround(stamp->clip->y + stamp->clip->bitmap->y));
+        const auto opaque = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < card.width() && y < card.height() && (card.getPixel32(x, y) >> 24) > 128;
+        };
+        int outside = 0;
+        for (int y = 0; y < letters.height(); ++y)
+            for (int x = 0; x < letters.width(); ++x) {
+                if ((letters.getPixel32(x, y) >> 24) <= 128)
+                    continue;
+                const int px = x + dx, py = y + dy;
+                outside += !(opaque(px - 18, py) && opaque(px + 18, py) && opaque(px, py - 18) && opaque(px, py + 18));
+            }
+        EXPECT_EQ(outside, 0) << caption << ": letters this close to the stamp's edge";
+        stamp->removeAndKill();
+    }
 }
 
 TEST_F(SnipeTest, PicturesOfStampsOnBothSides)

@@ -124,14 +124,18 @@ def smooth(points, closed=True):
     return d + (' Z' if closed else '')
 
 
-def blob(cx, cy, rx, ry, seed=0, n=12, jitter=0.06, rot=0.0):
-    """A hand-drawn ellipse: a closed path through slightly jittered points."""
+def blob(cx, cy, rx, ry, seed=0, n=12, jitter=0.06, rot=0.0, power=2.0):
+    """A hand-drawn ellipse: a closed path through slightly jittered points. A
+    power above 2 squares it off towards its box (a superellipse)."""
     r = random.Random(seed)
     pts = []
     for i in range(n):
         a = 2 * math.pi * i / n + rot
         k = 1 + r.uniform(-jitter, jitter)
-        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
+        c, s = math.cos(a), math.sin(a)
+        c = math.copysign(abs(c) ** (2 / power), c)
+        s = math.copysign(abs(s) ** (2 / power), s)
+        pts.append((cx + rx * k * c, cy + ry * k * s))
     return smooth(pts)
 
 

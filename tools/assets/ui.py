@@ -18,18 +18,21 @@ def arrow(size, direction):
 
 
 def stamp(positive):
-    # tall enough for the relation stamps, whose captions take three lines
+    # Room within the dashed rim for the longest captions at 36 points: the
+    # shop's "Can't Afford That!" on one line, and a relation's four lines
+    # ("Humans / view / Monsters / MAXED!"); squared off to hold their corners.
     fill, rim = ((MINT, '#4f9a5a') if positive else (PINK, RED_DARK))
 
     def go():
-        d = blob(190, 110, 178, 100, seed=3 if positive else 4, n=16, jitter=0.03)
+        d = blob(212, 133, 200, 125, seed=3 if positive else 4, n=32, jitter=0.008, power=3)
         out = path(d, SHADOW, None, 0, 'opacity="0.25" transform="translate(4 5)"') + shape(d, fill, 6)
-        out += path(blob(190, 110, 162, 86, seed=5, n=16, jitter=0.03), 'none', rim, 3, 'stroke-dasharray="12 8"')
-        for (x, y) in ((44, 36), (336, 40), (330, 186), (50, 180)):
+        out += path(blob(212, 133, 184, 109, seed=5, n=32, jitter=0.008, power=3), 'none', rim, 3,
+                    'stroke-dasharray="12 8"')
+        for (x, y) in ((26, 22), (398, 26), (392, 246), (32, 244)):
             out += (glyph('star', x, y, 0.55, GOLD) if positive else
                     path(f'M{x - 8},{y - 8} L{x + 8},{y + 8} M{x + 8},{y - 8} L{x - 8},{y + 8}', 'none', rim, 4))
         return out
-    return (384, 224, go)
+    return (424, 268, go)
 
 
 def die(size, pips):
