@@ -40,6 +40,12 @@
 
 namespace {
 
+// A window the game is played in; its pictures go to a folder of its own.
+struct WindowSize {
+    int width, height;
+    const char* folder;
+};
+
 // The bundled game as a player starts it: the shell's start-up, the title
 // screen, play, and the first scenes, drawn to pictures for a look.
 class GameScreenTest : public GameTest {
@@ -49,7 +55,7 @@ protected:
         GameTest::SetUp();
         platform::Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
         platform::FakeAudio::install();
-        stage = platform::Stage::create(1024, 768);
+        stage = platform::Stage::create(window.width, window.height);
     }
 
     void TearDown() override
@@ -61,10 +67,11 @@ protected:
 
     void save(const std::string& name)
     {
-        platform::HeadlessScreen screen(1024, 768);
+        platform::HeadlessScreen screen(window.width, window.height);
         const auto frame = screen.render(*stage);
-        std::filesystem::create_directories(HATCHLING_PICTURES);
-        frame->savePNG(std::filesystem::path(HATCHLING_PICTURES) / name);
+        const auto folder = std::filesystem::path(HATCHLING_PICTURES) / window.folder;
+        std::filesystem::create_directories(folder);
+        frame->savePNG(folder / name);
     }
 
     void key(char c) { stage->keyDown(c, c); }
@@ -243,10 +250,27 @@ protected:
         }));
     }
 
+    WindowSize window{1024, 768, ""};
     std::shared_ptr<platform::Stage> stage;
 };
 
-TEST_F(GameScreenTest, ANewGameOpensOnTheEggAndHatchesIntoTheHovel)
+// The player's tours, in a 4:3 window and in a wide 16:9 one.
+class GameScreenTourTest : public GameScreenTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override
+    {
+        window = GetParam();
+        GameScreenTest::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, GameScreenTourTest,
+                         testing::Values(WindowSize{1024, 768, ""}, WindowSize{1366, 768, "16x9"}),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_P(GameScreenTourTest, ANewGameOpensOnTheEggAndHatchesIntoTheHovel)
 {
     Main::main(stage);
     advance(5);
@@ -274,7 +298,7 @@ TEST_F(GameScreenTest, ANewGameOpensOnTheEggAndHatchesIntoTheHovel)
     save("game-hovel.png");
 }
 
-TEST_F(GameScreenTest, ASavedElderResumesInTheVillageWithTheRelationsBoard)
+TEST_P(GameScreenTourTest, ASavedElderResumesInTheVillageWithTheRelationsBoard)
 {
     writeStored("tavCloudSave.txt", R"({"scene": "Village", "monsterStats": {"properties": {"LifeStage": 4,
         "Time": 90, "TimeLimitElder": 108, "Respect": 45, "Bravery": 37, "Kindness": 61, "Cleverness": 8,
@@ -314,7 +338,7 @@ TEST_F(GameScreenTest, ASavedListNamingNoKnownItemFallsBackToTheFreeDefaults)
 // A monsterling's first day, clicked through as a player would: the HUD's
 // tips, the creature's babble, a conversation in each venue it can reach,
 // the pit stop, the dice, an item's use board and its shop.
-TEST_F(GameScreenTest, AMonsterlingsFirstDayVisitsEveryVenueItCanReach)
+TEST_P(GameScreenTourTest, AMonsterlingsFirstDayVisitsEveryVenueItCanReach)
 {
     play();
     answer(1);
@@ -444,7 +468,7 @@ constexpr const char* savedLimits = R"("TimeLimitMonsterling": 24, "TimeLimitAdo
 // A long sleep past the first limit grows the monsterling up, with a medal;
 // the village then opens, with the elder and the notice board's adventures.
 // The workshop, a venue for testing, is reached through the stage menu.
-TEST_F(GameScreenTest, GrowingUpOpensTheVillageAndItsNoticeBoard)
+TEST_P(GameScreenTourTest, GrowingUpOpensTheVillageAndItsNoticeBoard)
 {
     writeStored("tavCloudSave.txt", std::string(R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1,
         "Time": 20, "Teeth": 30, "Kindness": 20, "Bravery": 5, "Cleverness": 10, )") + savedLimits + "}}}");
@@ -502,7 +526,7 @@ TEST_F(GameScreenTest, GrowingUpOpensTheVillageAndItsNoticeBoard)
 
 // An ancient monster's last sleep: the ending by its virtues, its medal,
 // and back to the title screen, where the medal shines on the ring.
-TEST_F(GameScreenTest, TheLastSleepEndsTheGameAtTheTitleWithItsMedal)
+TEST_P(GameScreenTourTest, TheLastSleepEndsTheGameAtTheTitleWithItsMedal)
 {
     writeStored("tavCloudSave.txt", std::string(R"({"scene": "Hovel", "achievements": ["grown", "bun thief"],
         "monsterStats": {"properties": {"LifeStage": 5, "Time": 132, "Teeth": 80, "Kindness": 70, "Ferocity": 20,
