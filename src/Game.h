@@ -145,6 +145,8 @@ private:
     platform::Lifetime lifetime;
     // The delayed steps of the dice roll on screen; a new roll ends them.
     platform::Lifetime diceRoll;
+    // The fade-in of the venue switched to last; a new switch ends it.
+    platform::Lifetime venueSwitch;
     bool initialised = false;
     std::weak_ptr<platform::Stage> keyStage;
     // 0 while no key handler is installed.

@@ -217,7 +217,9 @@ void Game::switchVenue(const std::string& venue)
     if (scene)
         scene->fadeOut(1);
     scene = next;
-    platform::EventLoop::instance().delay(1000, lifetime.guard([this] { venueFadeIn(); }));
+    // Only the venue switched to last comes in: a switch still waiting would deploy it twice.
+    venueSwitch.end();
+    platform::EventLoop::instance().delay(1000, lifetime.guard(venueSwitch.guard([this] { venueFadeIn(); })));
 }
 
 void Game::venueFadeIn()

@@ -240,6 +240,55 @@ TEST_F(GameConversationTest, ALocationInANodesTextSwitchesAtOnceAndTheEndStillTa
     EXPECT_DOUBLE_EQ(hovel->alpha, 1);
 }
 
+TEST_F(GameConversationTest, ASwitchBackWithinTheSecondDeploysOnlyTheLastVenueOnceWithoutABlink)
+{
+    // Each deploy starts its venue's music, so the plays count the deploys.
+    Config::AutomaticSceneMusic = true;
+    for (const char* venue : {"Hovel", "Garden"})
+        writeAsset(std::string("audio/Ambient") + venue + ".mp3", "600000");
+    auto deploys = [&](const std::string& venue) { return count("Ambient" + venue + ".mp3"); };
+    const auto hovel = Game::scene;
+    const int hovelDeploys = deploys("Hovel");
+
+    game->sceneHotspotClick("Trip");
+    game->buttonPressed(0); // the next node's text takes the creature to the garden at once
+    const auto garden = Game::scene;
+    ASSERT_EQ(garden->strictName, "Garden");
+    advance(300);
+    game->buttonPressed(0); // a quick answer: the conversation's return takes it home again
+    ASSERT_EQ(Game::scene, hovel);
+
+    // The hovel fades out, leaves, and comes back 1000 ms after the switch to it, rising
+    // without a snap back.
+    const auto onLayer = [](const std::shared_ptr<Scene>& venue) {
+        return venue->parent().get() == Game::canvas[Game::sceneLayer].get();
+    };
+    std::optional<int> gone, back, snap, gardenShown;
+    double last = hovel->alpha;
+    bool rising = false;
+    for (int ms = 300; ms <= 3300; ms += 10) {
+        if (onLayer(garden) && !gardenShown)
+            gardenShown = ms;
+        if (!onLayer(hovel) && !gone)
+            gone = ms;
+        if (onLayer(hovel) && gone && !back)
+            back = ms;
+        if (rising && hovel->alpha < last && !snap)
+            snap = ms;
+        rising = rising || hovel->alpha > last;
+        last = hovel->alpha;
+        advance(10);
+    }
+    EXPECT_EQ(gardenShown, std::nullopt) << "the superseded switch deploys nothing";
+    ASSERT_TRUE(gone) << "the hovel stayed on screen through both switches";
+    EXPECT_LT(*gone, 1300);
+    EXPECT_EQ(back, 1300);
+    EXPECT_EQ(snap, std::nullopt) << "alpha fell back at " << snap.value_or(0) << " ms";
+    EXPECT_DOUBLE_EQ(hovel->alpha, 1);
+    EXPECT_EQ(deploys("Hovel"), hovelDeploys + 1);
+    EXPECT_EQ(deploys("Garden"), 0);
+}
+
 TEST_F(GameConversationTest, AHotspotOfTheOldVenuePressedWhileItFadesStillStartsItsConversation)
 {
     const auto hovel = Game::scene;
