@@ -36,7 +36,9 @@ inline constexpr const char* gameScript =
     "{Notice} <#Board> Pick one. [Return=Garden]\r\n"
     "\t-> Not shown.\r\n"
     "{Sheep} You find the sheep.\r\n"
-    "\t-> Done. [Fun+1]\r\n";
+    "\t-> Done. [Fun+1]\r\n"
+    "{Medal} <&Hero>\r\n"
+    "\t-> Thanks. [Fun+1]\r\n";
 
 inline void writeGamePack(const std::function<void(const std::string& id, const std::string& text)>& write)
 {

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "RemoteSaveData.h"
 #include "creature/Creature.h"
+#include "metaGame/Badge.h"
 #include "metaGame/Badges.h"
 #include "metaGame/LoadingScreen.h"
 #include "metaGame/TitleScreen.h"
@@ -16,12 +17,14 @@
 #include "ui/HUD.h"
 #include "ui/ResponseButton.h"
 #include "pim/Rndm.h"
+#include "ui/Dialogue.h"
 #include "veskBits/VeskDialogue.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
 #include "platform/Event.h"
 #include "platform/EventLoop.h"
 #include "platform/FakeAudio.h"
+#include "platform/HeadlessScreen.h"
 #include "platform/Json.h"
 #include "platform/Stage.h"
 
@@ -451,6 +454,59 @@ TEST_F(MainStartUpTest, UnderTheTitleScreenTheGamesKeysDoNothing)
     Main::titleScreen->clickPlay(false);
     stage->keyDown('1', '1');
     EXPECT_NE(Game::currentDialogue, node);
+}
+
+TEST_F(MainStartUpTest, AfterEscapeDuringAMedalPopupAMedalOfTheRingStillGoesToTheCentre)
+{
+    const std::filesystem::path bundled(HATCHLING_BUNDLED_ASSETS);
+    std::filesystem::create_directories(assets / "img");
+    std::filesystem::copy(bundled / "img/metaScreens", assets / "img/metaScreens", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(bundled / "img/metaScreens/title/Medals/grown.png",
+                               assets / "img/metaScreens/title/Medals/Hero.png");
+    Main& shell = start();
+    advance(2);
+    RemoteSaveData::scene = "Hovel";
+    shell.showGame(true);
+    advance(5);
+    Game::monster->set("Fun", 50);
+    shell.game->sceneHotspotClick("Medal");
+    ASSERT_TRUE(Game::dialogue);
+    ASSERT_EQ(Game::dialogue->name, "Badge");
+    advance(400);
+
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    ASSERT_TRUE(Main::titleScreen);
+    advance(600);
+    const auto medal = Main::titleScreen->badges.at(0);
+    ASSERT_TRUE(medal->unlocked()) << "the popup granted it";
+    const auto at = medal->badge->getBounds(nullptr);
+    stage->pointerMove(at.x + at.width / 2, at.y + at.height / 2);
+    stage->pointerDown(at.x + at.width / 2, at.y + at.height / 2);
+    EXPECT_TRUE(medal->thisCenter);
+    advance(600);
+    EXPECT_DOUBLE_EQ(medal->badge->get_scale(), 1.2);
+    platform::HeadlessScreen screen(1024, 768);
+    std::filesystem::create_directories(HATCHLING_PICTURES);
+    screen.render(*stage)->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "title-medal-after-escape-from-popup.png");
+
+    // Back on the ring, and resumed: the popup's medal still answers its own yep button.
+    stage->pointerUp(at.x + at.width / 2, at.y + at.height / 2);
+    const auto ringYep = medal->yepButton->getBounds(nullptr);
+    stage->pointerDown(ringYep.x + ringYep.width / 2, ringYep.y + ringYep.height / 2);
+    stage->pointerUp(ringYep.x + ringYep.width / 2, ringYep.y + ringYep.height / 2);
+    advance(300);
+    EXPECT_FALSE(medal->thisCenter);
+    EXPECT_FALSE(pressKey(platform::KeyCode::escape));
+    advance(600);
+    ASSERT_FALSE(Main::titleScreen);
+    const auto popup = std::static_pointer_cast<Badge>(Game::dialogue->mainBox);
+    ASSERT_TRUE(popup->thisCenter);
+    const auto popupYep = popup->yepButton->getBounds(nullptr);
+    stage->pointerDown(popupYep.x + popupYep.width / 2, popupYep.y + popupYep.height / 2);
+    stage->pointerUp(popupYep.x + popupYep.width / 2, popupYep.y + popupYep.height / 2);
+    advance(1000);
+    EXPECT_FALSE(Game::currentDialogue);
+    EXPECT_EQ(Game::monster->fetch("Fun"), 51);
 }
 
 TEST_F(MainStartUpTest, F11SwitchesBetweenFullScreenAndAWindowAtAnyTime)

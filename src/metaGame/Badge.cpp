@@ -137,9 +137,20 @@ void Badge::setVisibility()
         locked->visible = !earned;
 }
 
+bool Badge::centreTaken() const
+{
+    const auto* holder = parentSprite();
+    if (!holder)
+        return thisCenter;
+    return std::ranges::any_of(holder->children(), [](const std::shared_ptr<platform::DisplayObject>& child) {
+        const auto* medal = dynamic_cast<const Badge*>(child.get());
+        return medal && medal->thisCenter;
+    });
+}
+
 void Badge::clicked()
 {
-    if (!center)
+    if (!centreTaken())
         toCenter();
     else
         backToRing();
@@ -157,12 +168,12 @@ std::function<void()> Badge::whileAlive(std::function<void(Badge&)> step)
 void Badge::toCenter()
 {
     // The raw parent: a popup's dialogue sends its medal to the centre while it is still being built.
-    if (center || !parentSprite())
+    if (centreTaken() || !parentSprite())
         return;
     if (parentFadeOut)
         parentFadeOut();
     unMouseListen();
-    transition = center = thisCenter = true;
+    transition = thisCenter = true;
     shouldBeAt = {badge->x, badge->y};
 
     if (unlocked()) {
@@ -213,8 +224,6 @@ void Badge::inRing()
     stopBurst();
     burst->visible = false;
     transition = false;
-    if (thisCenter)
-        center = false;
     thisCenter = false;
     removeChild(descriptionBoard.get());
     backToDepth();
@@ -222,7 +231,7 @@ void Badge::inRing()
 
 void Badge::grow()
 {
-    if (big || transition || center || !parent())
+    if (big || transition || !parent() || centreTaken())
         return;
     transition = true;
     Tweens::to(badge, 0.2, {{"scale", 0.65}}, easeOut(whileAlive([](Badge& medal) {
@@ -234,7 +243,7 @@ void Badge::grow()
 
 void Badge::shrink()
 {
-    if (!big || transition || center || !parent())
+    if (!big || transition || !parent() || centreTaken())
         return;
     transition = true;
     Tweens::to(badge, 0.2, {{"scale", 0.5}}, easeOut(whileAlive([](Badge& medal) {
@@ -290,7 +299,5 @@ void Badge::removeAndKill()
     yepButton->unMouseListen();
     parentFadeOut = nullptr;
     parentFadeIn = nullptr;
-    if (thisCenter)
-        center = false;
     thisCenter = false;
 }

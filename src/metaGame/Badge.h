@@ -20,9 +20,6 @@ public:
     Badge(const std::string& id, const std::string& title, const std::string& description);
     ~Badge() override;
 
-    // Some medal holds the centre of the screen; at most one does.
-    static inline bool center = false;
-
     std::shared_ptr<pim::CachedSprite> badge;
     std::shared_ptr<platform::Bitmap> locked;
     std::shared_ptr<pim::CachedSprite> burst;
@@ -42,6 +39,10 @@ public:
     // Earned (listed in the progress record) or locked look.
     void setVisibility();
     bool unlocked() const;
+    // A medal of this one's owner holds the centre; at most one does. Owners
+    // share no centre: a popup's medal left in a game under the title screen
+    // must not silence the ring.
+    bool centreTaken() const;
     void clicked();
     void toCenter();
     void backToRing();

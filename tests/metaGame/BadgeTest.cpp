@@ -123,7 +123,7 @@ TEST_F(BadgeTest, APressTakesTheMedalToTheCentreAndTheYepButtonTakesItBackOnce)
     const int depth = ring->getChildIndex(m.get());
 
     press({300, 600});
-    EXPECT_TRUE(Badge::center);
+    EXPECT_TRUE(other->centreTaken()) << "the ring shares one centre";
     EXPECT_TRUE(m->thisCenter);
     EXPECT_EQ(calls, std::vector<std::string>{"out grown"});
     EXPECT_EQ(ring->getChildIndex(m.get()), static_cast<int>(ring->numChildren()) - 1);
@@ -159,7 +159,7 @@ TEST_F(BadgeTest, APressTakesTheMedalToTheCentreAndTheYepButtonTakesItBackOnce)
     press(yep);
     EXPECT_EQ(calls, (std::vector<std::string>{"out grown", "in grown"})) << "the second press inside 0.2 s does nothing";
     advance(100);
-    EXPECT_FALSE(Badge::center);
+    EXPECT_FALSE(other->centreTaken());
     EXPECT_FALSE(m->thisCenter);
     EXPECT_FALSE(m->transition);
     EXPECT_DOUBLE_EQ(m->badge->get_scale(), 0.5);
@@ -217,9 +217,9 @@ TEST_F(BadgeTest, TearingDownTheCentredMedalFreesTheCentre)
 {
     auto m = medal("grown", {300, 300});
     press({300, 300});
-    ASSERT_TRUE(Badge::center);
+    ASSERT_TRUE(m->centreTaken());
     m->removeAndKill();
-    EXPECT_FALSE(Badge::center);
+    EXPECT_FALSE(m->centreTaken());
     EXPECT_FALSE(m->parentFadeIn);
     EXPECT_EQ(m->parent(), ring) << "its owner detaches it";
     const double turned = m->burst->rotation;
@@ -229,11 +229,11 @@ TEST_F(BadgeTest, TearingDownTheCentredMedalFreesTheCentre)
     // Neither its yep button nor, in the ring, the medal itself takes presses any more.
     advance(1000);
     press(centreOf(*m->yepButton, stage.get()));
-    EXPECT_FALSE(Badge::center);
+    EXPECT_FALSE(m->centreTaken());
     auto inRing = medal("bun thief", {700, 300});
     inRing->removeAndKill();
     press({700, 300});
-    EXPECT_FALSE(Badge::center);
+    EXPECT_FALSE(m->centreTaken());
     EXPECT_FALSE(inRing->thisCenter);
 }
 

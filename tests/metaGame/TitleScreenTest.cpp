@@ -301,7 +301,7 @@ TEST_F(TitleScreenTest, AMedalInTheCentreFadesTheControlsUntilItGoesBack)
     pressOn(*medal->yepButton);
     advance(320);
     EXPECT_EQ(title->logo->alpha, 1);
-    EXPECT_FALSE(Badge::center);
+    EXPECT_FALSE(medal->centreTaken());
     EXPECT_NEAR(std::hypot(medal->badge->x - 512, medal->badge->y - 384), 350, 1e-9) << "back on the ring";
 }
 

@@ -14,7 +14,6 @@
 #include "ui/FloatText.h"
 #include "ui/Snipe.h"
 #include "ui/AdventureJSON.h"
-#include "metaGame/Badge.h"
 #include "metaGame/Badges.h"
 #include "pim/Rasset.h"
 #include "pim/Rndm.h"
@@ -110,7 +109,6 @@ void GameTest::SetUp()
     Snipe::numActive = 0;
     Snipe::nextLocation = 0;
     FloatText::oldRef.reset();
-    Badge::center = false;
     Badges::allItems = platform::Json::object();
     AdventureJSON::allItems.clear();
     AdventureJSON::allowLoadingItems = true;

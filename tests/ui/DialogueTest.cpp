@@ -266,7 +266,7 @@ TEST_F(DialogueTest, ATeardownMidAnimationLeavesNoTimerListenerOrMotionBehind)
     press(*medal->yepButton);
     EXPECT_EQ(reports, std::vector<int>{0});
     EXPECT_FALSE(platform::Tweens::isTweening(medal->badge.get()));
-    EXPECT_FALSE(Badge::center);
+    EXPECT_FALSE(medal->thisCenter);
 }
 
 TEST_F(DialogueTest, TheReportMayTearTheDialogueDownWhileItIsDelivered)
@@ -304,7 +304,7 @@ TEST_F(DialogueTest, AMedalNodeGrantsTheMedalAndItsYepButtonAnswersZero)
     EXPECT_TRUE(reports.empty());
     advance(1);
     EXPECT_EQ(reports, std::vector<int>{0});
-    EXPECT_FALSE(Badge::center) << "the popup's teardown frees the centre";
+    EXPECT_FALSE(medal->thisCenter) << "the popup's teardown frees the centre";
 
     // Shown again, it grants again.
     show("<&grown>");
