@@ -199,7 +199,7 @@ void Game::wipeErrors()
 
 void Game::toggleCreatureLog()
 {
-    if (!monster)
+    if (!monster || !monster->stats)
         return;
     monster->stats->visible = !monster->stats->visible;
     monster->logField->visible = !monster->logField->visible;

@@ -171,6 +171,12 @@ TEST_F(GameDebugTest, WithoutDebugKeysThereIsNoPanel)
     EXPECT_TRUE(game->debugButtons.empty());
     key('v');
     EXPECT_TRUE(game->debugVenueButtons.empty());
+    // Nor does the creature fill a stat or log panel that nobody could see.
+    EXPECT_FALSE(Game::monster->stats);
+    EXPECT_FALSE(Game::monster->logField);
+    Game::monster->modify("Fun", -5);
+    advance(20);
+    EXPECT_EQ(Game::monster->fetch("Fun"), 95);
 }
 
 } // namespace

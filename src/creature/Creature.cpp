@@ -203,7 +203,7 @@ void Creature::modify(const std::string& name, double delta)
 
 void Creature::log(const std::string& text)
 {
-    if (!logField->visible)
+    if (!logField || !logField->visible)
         return;
     pendingLog += text;
     // A conversation logs hundreds of lines; the panels take them in one go.
@@ -217,6 +217,7 @@ void Creature::refreshPanels()
     stats->setText(statsText());
     logField->appendText(pendingLog);
     pendingLog.clear();
+    logField->keepLastLines(logTailLines);
     // Scrolling lays the whole log out, which only a shown panel needs.
     if (logField->stage())
         logField->setScrollV(logField->maxScrollV());

@@ -72,10 +72,14 @@ public:
     bool itemsGiven = false;
     std::shared_ptr<CreatureArt> creatureArt;
 
-    // The debug panels, brought up to date on the turn after a log line.
-    // Hidden, the log panel makes log() do nothing.
+    // The debug panels, brought up to date on the turn after a log line;
+    // built only with debug keys allowed. Hidden or absent, the log panel
+    // makes log() do nothing.
     std::shared_ptr<platform::TextField> stats;
     std::shared_ptr<platform::TextField> logField;
+    // The lines the log panel keeps: it takes no wheel, so only its end is
+    // ever shown, and an old creature's log costs what a young one's does.
+    static constexpr std::size_t logTailLines = 200;
 
     PressCallback onPress;
 

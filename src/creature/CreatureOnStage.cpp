@@ -82,6 +82,9 @@ const std::vector<std::string> Creature::itemCategories = {"Fun", "Food", "Exerc
 
 void Creature::makePanels()
 {
+    // Without debug keys nobody could ever see them.
+    if (!Config::AllowDebugKeys)
+        return;
     stats = makePanel(true);
     logField = makePanel(false);
     logField->y = panelHeight;

@@ -71,12 +71,27 @@ void TextField::setText(const std::string& text) { setRuns(HtmlText::plain(text,
 
 void TextField::setHtmlText(const std::string& markup) { setRuns(HtmlText::parse(markup, defaultTextFormat)); }
 
+// In place: a long log must not be copied for every line added to it.
 void TextField::appendText(const std::string& text)
 {
     auto more = HtmlText::plain(text, defaultTextFormat);
-    auto all = runs;
-    all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    setRuns(std::move(all));
+    runs.insert(runs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    changed();
+}
+
+void TextField::keepLastLines(std::size_t count)
+{
+    const auto breaks = static_cast<std::size_t>(
+        std::count_if(runs.begin(), runs.end(), [](const TextRun& run) { return run.lineBreak; }));
+    if (breaks <= count)
+        return;
+    std::size_t dropped = breaks - count;
+    auto end = runs.begin();
+    while (dropped > 0)
+        if ((end++)->lineBreak)
+            --dropped;
+    runs.erase(runs.begin(), end);
+    changed();
 }
 
 std::string TextField::text() const

@@ -42,6 +42,8 @@ public:
     // The shown characters without markup, "\n" for each line break.
     std::string text() const;
     void appendText(const std::string& text);
+    // Drops the oldest lines, so that at most `count` line breaks remain.
+    void keepLastLines(std::size_t count);
     void setHtmlText(const std::string& markup);
 
     // The size of the box; scale is not touched.

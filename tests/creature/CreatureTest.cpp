@@ -7,6 +7,7 @@
 #include "ui/HUD.h"
 #include "ui/Snipe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -255,6 +256,23 @@ TEST_F(CreatureTest, TheDebugLogRecordsWritesWhileShown)
         c.action(creature);
         EXPECT_EQ(logged(creature), c.logged);
     }
+}
+
+// The log panel takes no wheel: only its end can ever be read, and an old
+// creature's log must cost no more than a young one's.
+TEST_F(CreatureTest, TheLogPanelKeepsABoundedTailOfTheLatestLines)
+{
+    Creature& creature = restored();
+    const std::size_t kept = Creature::logTailLines;
+    for (std::size_t turn = 0; turn < 3 * kept; ++turn) {
+        creature.set("Teeth", static_cast<double>(turn));
+        if (turn % 7 == 0)
+            logged(creature);
+    }
+    const std::string text = logged(creature);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), kept);
+    EXPECT_TRUE(text.starts_with("Teeth set to " + std::to_string(2 * kept) + "\n")) << text.substr(0, 40);
+    EXPECT_TRUE(text.ends_with("Teeth set to " + std::to_string(3 * kept - 1) + "\n"));
 }
 
 TEST_F(CreatureTest, TheStatPanelListsStatsSortedWithoutRegardToCase)
