@@ -167,6 +167,11 @@ void HUD::menuButtonPressed(bool kill)
         ++RemoteSaveData::numberOfGamesFinished;
     const double side = Main::extraBits;
     const auto& design = Main::dimensions;
+    // One cover at a time, made afresh so it spans the window as it is now.
+    if (greyBox) {
+        platform::Tweens::removeTweens(greyBox.get());
+        removeChild(greyBox);
+    }
     greyBox = addChild(std::make_shared<pim::GreyBox>(design.x + 2 * side, design.y, 0x000000, 0, 0x000000));
     greyBox->x = -side;
     greyBox->alpha = 0;

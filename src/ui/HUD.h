@@ -65,5 +65,6 @@ public:
     // From a menu press or the end of the story until the title screen is asked for.
     bool fadingToBlack = false;
     bool hidden = false;
+    // The black cover of the menu's fade; one at most.
     std::shared_ptr<pim::GreyBox> greyBox;
 };

@@ -188,10 +188,42 @@ TEST_F(HUDTest, TheMenuFadesToBlackCallsTheShellAndFadesBackOnResume)
 
     hud->menuButtonPressed(true); // the script key that ends the game
     EXPECT_EQ(RemoteSaveData::numberOfGamesFinished, finished + 1) << "counted before the fade";
-    EXPECT_NE(hud->greyBox, first) << "a new cover every time";
-    EXPECT_EQ(first->parent(), hud);
+    ASSERT_TRUE(hud->greyBox);
+    EXPECT_TRUE(hud->greyBox->visible);
+    EXPECT_EQ(hud->getChildIndex(hud->greyBox.get()), static_cast<int>(hud->numChildren()) - 1);
     advance(320);
+    EXPECT_EQ(hud->greyBox->alpha, 1);
     EXPECT_EQ(menus, (std::vector<bool>{false, true}));
+    stage->pointerDown(550, 350);
+    EXPECT_EQ(venuePresses, 1) << "the cover catches presses again";
+}
+
+// A long session opens the title screen many times; the HUD keeps one
+// cover, whatever the window did in between.
+TEST_F(HUDTest, ManyMenuPressesKeepOneCoverThatFitsTheWindow)
+{
+    auto hud = makeHud();
+    hud->update();
+    const auto covers = [&] {
+        std::size_t n = 0;
+        for (const auto& child : hud->children())
+            n += std::dynamic_pointer_cast<pim::GreyBox>(child) != nullptr;
+        return n;
+    };
+    for (int press = 0; press < 30; ++press) {
+        Main::extraBits = press % 3 * 50;
+        const auto menu = centreOf(*hud->menuButton);
+        stage->pointerDown(menu.x, menu.y);
+        advance(320);
+        ASSERT_EQ(menus.size(), static_cast<std::size_t>(press) + 1);
+        EXPECT_EQ(covers(), 1u) << "after press " << press + 1;
+        EXPECT_EQ(hud->greyBox->alpha, 1);
+        EXPECT_EQ(hud->greyBox->get_left(), -Main::extraBits);
+        EXPECT_EQ(hud->greyBox->get_right(), 1024 + Main::extraBits);
+        hud->resumeFadeBack();
+        advance(320);
+        EXPECT_FALSE(hud->greyBox->visible);
+    }
 }
 
 TEST_F(HUDTest, ResumingWithoutACoverDoesNothingAndTheTeardownSilencesEverything)
