@@ -11,6 +11,7 @@
 #include "pim/Rndm.h"
 #include "platform/Event.h"
 #include "platform/EventLoop.h"
+#include "platform/PictureCache.h"
 #include "platform/Tween.h"
 #include "scenes/AttentionArrow.h"
 #include "scenes/Scene.h"
@@ -217,6 +218,8 @@ void Game::switchVenue(const std::string& venue)
     if (scene)
         scene->fadeOut(1);
     scene = next;
+    // Its pictures let go while it was away decode during the fade.
+    platform::PictureCache::decodeAhead(*next);
     // Only the venue switched to last comes in: a switch still waiting would deploy it twice.
     venueSwitch.end();
     platform::EventLoop::instance().delay(1000, lifetime.guard(venueSwitch.guard([this] { venueFadeIn(); })));

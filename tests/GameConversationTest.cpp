@@ -5,8 +5,14 @@
 #include "pim/CachedSprite.h"
 #include "pim/Rndm.h"
 #include "platform/Event.h"
+#include "platform/HeadlessScreen.h"
+#include "platform/PictureCache.h"
+#include "scenes/SceneArt.h"
+#include "scenes/SceneJSON.h"
 #include "ui/HUD.h"
 #include "ui/ResponseButton.h"
+
+#include <map>
 
 namespace {
 
@@ -393,6 +399,58 @@ TEST_F(GameConversationTest, AnUnknownVenueChangesNothing)
     game->switchVenue("Moon");
     EXPECT_EQ(Game::scene->strictName, "Hovel");
     EXPECT_EQ(RemoteSaveData::scene, "Hovel");
+}
+
+// The three venues with backdrops of their own colours.
+class VenuePicturesTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        for (const auto& [venue, colour] : colours) {
+            const auto file = assets / ("img/backdrops/" + venue + "/backdrop.jpg");
+            std::filesystem::create_directories(file.parent_path());
+            ASSERT_TRUE(platform::BitmapData(64, 48, false, colour).savePNG(file));
+        }
+        RemoteSaveData::scene = "Hovel";
+        runningGame();
+    }
+
+    static std::shared_ptr<platform::Bitmap> backdrop(const std::string& venue)
+    {
+        for (const auto& scene : SceneJSON::allScenes)
+            if (scene->strictName == venue)
+                return scene->backdrop->layers.front()->clip;
+        return nullptr;
+    }
+
+    std::uint32_t cornerShown()
+    {
+        platform::HeadlessScreen screen(1024, 768);
+        return screen.render(*stage)->getPixel32(2, 2);
+    }
+
+    const std::map<std::string, std::uint32_t> colours = {
+        {"Intro", 0xFF442288}, {"Hovel", 0xFF884422}, {"Garden", 0xFF228844}};
+};
+
+TEST_F(VenuePicturesTest, AVenueWhosePicturesWereLetGoShowsThemAgainWhenItComesBack)
+{
+    advance(1000);
+    EXPECT_EQ(cornerShown(), colours.at("Hovel"));
+    platform::PictureCache::setBudget(0); // nothing off the stage is kept
+    EXPECT_TRUE(backdrop("Hovel")->bitmapData) << "on the stage";
+    EXPECT_EQ(backdrop("Garden")->width(), 64) << "let go, its size kept";
+
+    // Each venue was let go while two others were shown after it.
+    for (const std::string venue : {"Garden", "Intro", "Hovel", "Garden", "Intro"}) {
+        EXPECT_FALSE(backdrop(venue)->bitmapData) << venue;
+        game->switchVenue(venue);
+        advance(2000);
+        ASSERT_TRUE(backdrop(venue)->bitmapData) << venue;
+        EXPECT_EQ(backdrop(venue)->bitmapData->getPixel32(0, 0), colours.at(venue));
+        EXPECT_EQ(cornerShown(), colours.at(venue)) << venue;
+    }
 }
 
 } // namespace

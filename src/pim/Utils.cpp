@@ -3,7 +3,7 @@
 #include "pim/Assert.h"
 #include "pim/TextLines.h"
 #include "platform/NumberText.h"
-#include "platform/PictureCache.h"
+#include "platform/PictureBitmap.h"
 
 #include <cmath>
 #include <limits>
@@ -42,7 +42,7 @@ std::string Utils::implode(const std::string& glue, const std::vector<std::strin
 
 std::shared_ptr<platform::Bitmap> Utils::bitmap(const std::string& assetId)
 {
-    return std::make_shared<platform::Bitmap>(platform::PictureCache::get(assetId), true);
+    return std::make_shared<platform::PictureBitmap>(assetId, true);
 }
 
 std::shared_ptr<platform::Bitmap> Utils::trimTransparency(const platform::BitmapData& source, std::uint32_t keyColor)

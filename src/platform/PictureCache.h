@@ -2,14 +2,22 @@
 
 #include "platform/BitmapData.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+class PictureBitmap;
+class Sprite;
+
 // Packaged pictures by asset id, each decoded once and shared by everyone
 // who shows it. A shared picture is never changed.
+//
+// The cache keeps every picture shown on a stage, and beside them others up
+// to a byte budget; over it, the least recently shown go first. A picture
+// let go is decoded again when it is asked for once more.
 class PictureCache {
 public:
     PictureCache() = delete;
@@ -21,9 +29,24 @@ public:
     // this order, on a thread of their own, so that a later get() waits only
     // for what is left of the work.
     static void decodeAhead(const std::vector<std::string>& ids);
+    // The same for the pictures of a branch that were let go while it was
+    // off the stage, so that it can come back without waiting for them.
+    static void decodeAhead(const Sprite& branch);
     // The ids of the picture files in a folder of the asset tree and its
     // subfolders, in name order.
     static std::vector<std::string> picturesIn(const std::string& folder);
+
+    // The bytes of decoded pictures kept beside those on a stage.
+    static void setBudget(std::size_t bytes);
+    static std::size_t budget();
+    // The bytes of every decoded picture the cache keeps, on a stage or not.
+    static std::size_t bytes();
+
+private:
+    friend class PictureBitmap;
+    // The pictures on screen are those of watched bitmaps on a stage.
+    static void watch(PictureBitmap* bitmap);
+    static void unwatch(PictureBitmap* bitmap);
 };
 
 } // namespace platform
