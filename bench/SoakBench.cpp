@@ -148,11 +148,11 @@ public:
         }
     }
 
-    // Time passes on the manual clock, a frame drawn every fifth of a second.
+    // Time passes on the manual clock, a frame drawn every half second.
     void play(double ms)
     {
-        for (double t = 0; t < ms; t += 200) {
-            platform::EventLoop::instance().advance(200);
+        for (double t = 0; t < ms; t += 500) {
+            platform::EventLoop::instance().advance(500);
             screen.render(*stage);
         }
     }
