@@ -5,9 +5,11 @@
 #include "Main.h"
 #include "RemoteSaveData.h"
 #include "creature/Creature.h"
+#include "metaGame/TitleScreen.h"
 #include "pim/CachedSprite.h"
 #include "pim/GreyBox.h"
 #include "platform/EventLoop.h"
+#include "platform/PictureCache.h"
 #include "platform/Tween.h"
 #include "ui/CoinDisplay.h"
 #include "ui/RelationsBoard.h"
@@ -163,6 +165,8 @@ void HUD::menuButtonPressed(bool kill)
 {
     killGame = kill;
     fadingToBlack = true;
+    // The title screen opens when the fade ends; its pictures let go meanwhile decode now.
+    platform::PictureCache::decodeAhead(TitleScreen::pictures());
     if (kill)
         ++RemoteSaveData::numberOfGamesFinished;
     const double side = Main::extraBits;
