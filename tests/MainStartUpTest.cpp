@@ -85,12 +85,49 @@ protected:
         stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
     }
 
+    // A picture of the game's own, for a press that must land on it.
+    void useBundled(const std::string& picture)
+    {
+        std::filesystem::create_directories((assets / picture).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(HATCHLING_BUNDLED_ASSETS) / picture, assets / picture);
+    }
+
     static int titleScreens(const Main& shell)
     {
         int n = 0;
         for (std::size_t i = 0; i < shell.numChildren(); ++i)
             n += std::dynamic_pointer_cast<TitleScreen>(shell.getChildAt(i)) != nullptr;
         return n;
+    }
+
+    // A saved hatchling resumed in the hovel, with the node of the label open.
+    Main& resumeAndOpen(const std::string& label)
+    {
+        writeStored("tavCloudSave.txt", R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1}}})");
+        Main& shell = start();
+        advance(2);
+        Main::titleScreen->clickPlay(false);
+        advance(5);
+        shell.game->sceneHotspotClick(label);
+        advance(1000);
+        return shell;
+    }
+
+    // The first game's story ended it: one title screen, the creature cleared
+    // and the finished game counted in the file, and Play starts afresh.
+    void expectEndedThenPlayStartsAfresh(const Main& shell)
+    {
+        EXPECT_EQ(titleScreens(shell), 1);
+        EXPECT_FALSE(shell.game);
+        const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "");
+        EXPECT_EQ(saved["numberOfGamesFinished"], 1);
+        EXPECT_EQ(saved["monsterStats"], platform::Json::object());
+        // The title screen offers a new game, not the ended one.
+        ASSERT_TRUE(Main::titleScreen);
+        Main::titleScreen->clickPlay(false);
+        advance(5);
+        ASSERT_TRUE(Game::monster);
+        EXPECT_EQ(Game::monster->fetch("LifeStage"), 0);
     }
 
     platform::FakeAudio* audio = nullptr;
@@ -318,9 +355,7 @@ TEST_F(MainStartUpTest, TheEndOfTheStoryEndsTheGameAndOpensTheTitleScreenAfterTh
 
 TEST_F(MainStartUpTest, EscapeOrBackDuringTheMenuButtonsFadeLeaveOneTitleScreen)
 {
-    const std::string button = "img/metaScreens/menu button.png";
-    std::filesystem::create_directories((assets / button).parent_path());
-    std::filesystem::copy_file(std::filesystem::path(HATCHLING_BUNDLED_ASSETS) / button, assets / button);
+    useBundled("img/metaScreens/menu button.png");
     writeStored("tavCloudSave.txt", R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1}}})");
     Main& shell = start();
     advance(2);
@@ -386,13 +421,7 @@ TEST_F(MainStartUpTest, EscapeOrBackDuringTheStorysLastFadeStillEndTheGame)
 TEST_F(MainStartUpTest, TheStoryEndingUnderATitleScreenStillEndsTheGame)
 {
     writeAsset("content/main.vesk", std::string(gameScript) + "{Farewell} Time to go?\r\n\t-> Yes. [Goto=End]\r\n");
-    writeStored("tavCloudSave.txt", R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1}}})");
-    Main& shell = start();
-    advance(2);
-    Main::titleScreen->clickPlay(false);
-    advance(5);
-    shell.game->sceneHotspotClick("Farewell");
-    advance(1000);
+    Main& shell = resumeAndOpen("Farewell");
     ASSERT_TRUE(Game::dialogue);
     // The last response slides out; Escape opens the title screen before
     // the story reaches its end underneath.
@@ -401,17 +430,43 @@ TEST_F(MainStartUpTest, TheStoryEndingUnderATitleScreenStillEndsTheGame)
     EXPECT_FALSE(pressKey(platform::KeyCode::escape));
     ASSERT_TRUE(Main::titleScreen);
     EXPECT_NO_THROW(advance(1000));
-    EXPECT_EQ(titleScreens(shell), 1);
-    EXPECT_FALSE(shell.game);
-    const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "");
-    EXPECT_EQ(saved["numberOfGamesFinished"], 1);
-    EXPECT_EQ(saved["monsterStats"], platform::Json::object());
-    // The title screen offers a new game, not the ended one.
-    ASSERT_TRUE(Main::titleScreen);
-    Main::titleScreen->clickPlay(false);
-    advance(5);
-    ASSERT_TRUE(Game::monster);
-    EXPECT_EQ(Game::monster->fetch("LifeStage"), 0);
+    expectEndedThenPlayStartsAfresh(shell);
+}
+
+TEST_F(MainStartUpTest, AnAnswerThatEndsTheStoryDuringTheMenuButtonsFadeEndsTheGame)
+{
+    useBundled("img/metaScreens/menu button.png");
+    useBundled("img/metaScreens/title/resume button.png");
+    // The dialogue covers the menu button; the dice roll between two nodes
+    // leaves it free, and the next node comes while the fade runs.
+    writeAsset("content/main.vesk", std::string(gameScript) + "{Farewell} Feeling lucky?\r\n\t-> %%Roll them.\r\n"
+                                                               "\t\tTime to go?\r\n\t\t\t-> Yes. [Goto=End]\r\n");
+    enum class Answer { digit, click, clickThenResume };
+    for (const Answer answer : {Answer::digit, Answer::click, Answer::clickThenResume}) {
+        SCOPED_TRACE(answer == Answer::digit ? "digit" : answer == Answer::click ? "click" : "click, then Resume");
+        Main& shell = resumeAndOpen("Farewell");
+        press(*Game::dialogue->buttons.at(0));
+        advance(600 + 1700);
+        ASSERT_FALSE(Game::dialogue) << "the dice roll";
+        press(*Game::hud->menuButton);
+        ASSERT_TRUE(Game::hud->fadingToBlack);
+        advance(150);
+        ASSERT_TRUE(Game::dialogue) << "the next node stands over the fading game";
+        if (answer == Answer::digit) {
+            stage->keyDown('1', '1');
+        } else {
+            // The answer slides out past the fade's end: the title screen
+            // opens over the game, and the end comes underneath.
+            press(*Game::dialogue->buttons.at(0));
+            advance(200);
+            ASSERT_TRUE(Main::titleScreen);
+            if (answer == Answer::clickThenResume)
+                press(*Main::titleScreen->playButton); // it leaves as the end fades
+        }
+        EXPECT_NO_THROW(advance(1500));
+        expectEndedThenPlayStartsAfresh(shell);
+        stage->removeChildren();
+    }
 }
 
 TEST_F(MainStartUpTest, BackDuringAGameOpensTheTitleScreenOverTheLiveGame)

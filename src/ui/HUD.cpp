@@ -200,7 +200,8 @@ void HUD::menuFadeComplete()
 
 void HUD::resumeFadeBack()
 {
-    if (!greyBox)
+    // The end of the story fading meanwhile must run on, to end the game.
+    if (!greyBox || fadingToBlack)
         return;
     platform::TweenOptions fade;
     fade.ease = platform::Ease::quadOut;
