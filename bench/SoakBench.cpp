@@ -8,7 +8,7 @@
 //
 // Run with the bundled six venues, and with 24: each bundled venue and three
 // copies of it under other names, with pictures of their own, as a longer
-// story would have.
+// story would have; drawn off-screen, and in a window with OpenGL.
 #include "Game.h"
 #include "Main.h"
 #include "metaGame/TitleScreen.h"
@@ -27,12 +27,14 @@
 #include "platform/PictureCache.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
+#include "platform/Window.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,7 +87,9 @@ void linkAssets(const fs::path& bundled, const fs::path& tree, int copies)
 
 class Session {
 public:
-    explicit Session(int copies)
+    // Frames are drawn by the renderer and shown by `present`.
+    Session(int copies, platform::Renderer& renderer, std::function<void()> present)
+        : renderer(renderer), present(std::move(present))
     {
         fs::remove_all(folder);
         if (copies == 0) {
@@ -153,7 +157,7 @@ public:
     {
         for (double t = 0; t < ms; t += 500) {
             platform::EventLoop::instance().advance(500);
-            screen.render(*stage);
+            draw();
         }
     }
 
@@ -163,22 +167,30 @@ public:
     {
         for (int frame = 0; frame < 60; ++frame) {
             platform::EventLoop::instance().advanceFrames(1);
-            screen.render(*stage);
+            draw();
         }
     }
 
-    double textures() { return static_cast<double>(screen.renderer().textureCount()); }
+    double textures() { return static_cast<double>(renderer.textureCount()); }
 
 private:
+    void draw()
+    {
+        renderer.render(*stage);
+        if (present)
+            present();
+    }
+
     fs::path folder = fs::temp_directory_path() / ("hatchling-soak-bench-" + std::to_string(::getpid()));
     std::shared_ptr<platform::Stage> stage;
-    platform::HeadlessScreen screen{1024, 768};
+    platform::Renderer& renderer;
+    std::function<void()> present;
 };
 
-void BM_SessionMemory(benchmark::State& state)
+void soak(benchmark::State& state, platform::Renderer& renderer, const std::function<void()>& present)
 {
     for (auto _ : state) {
-        Session session(static_cast<int>(state.range(0)));
+        Session session(static_cast<int>(state.range(0)), renderer, present);
         session.start();
         state.SetLabel(std::to_string(SceneJSON::allScenes.size()) + " venues, budget " +
                        std::to_string(platform::PictureCache::budget() >> 20) + " MB");
@@ -196,7 +208,35 @@ void BM_SessionMemory(benchmark::State& state)
         report("round11");
     }
 }
+
+void BM_SessionMemory(benchmark::State& state)
+{
+    platform::HeadlessScreen screen(1024, 768);
+    soak(state, screen.renderer(), nullptr);
+}
 // The argument is the number of copies of each bundled venue.
 BENCHMARK(BM_SessionMemory)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same in a window with OpenGL, whose textures the driver keeps; needs a
+// display: xvfb-run -a env SDL_VIDEODRIVER=x11 benchmarks
+void BM_SessionMemoryOpenGl(benchmark::State& state)
+{
+    std::unique_ptr<platform::Window> window;
+    try {
+        platform::Window::Options options;
+        options.vsync = false;
+        options.driver = "opengl";
+        window = std::make_unique<platform::Window>(options);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    if (window->driverName() != "opengl") {
+        state.SkipWithError("no OpenGL renderer (run under xvfb-run with SDL_VIDEODRIVER=x11)");
+        return;
+    }
+    soak(state, window->renderer(), [&] { window->present(); });
+}
+BENCHMARK(BM_SessionMemoryOpenGl)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
