@@ -84,22 +84,23 @@ void Rasset::loadNextFile()
 {
     Assert::isTrue(manifestList && !manifestList->empty());
     const std::string& id = manifestList->front();
-    const auto path = platform::Assets::applicationFolder() / id;
-    if (endsWith(id, ".mp3")) {
+    const bool asset = endsWith(id, ".mp3") || isPicture(id);
+    const auto path = asset ? platform::Assets::fileIn(platform::Assets::applicationFolder(), id) : std::nullopt;
+    if (!path) {
+        nextItem(); // another kind of file, or one outside the installation
+    } else if (endsWith(id, ".mp3")) {
         // A sound is read when it first plays; the fill does not wait for it.
-        (*soundRepo)[id] = platform::Audio::fromFile(path);
+        (*soundRepo)[id] = platform::Audio::fromFile(*path);
         nextItem();
-    } else if (isPicture(id)) {
+    } else {
         file = path;
-        loader = platform::EventLoop::instance().post(lifetime.guard([this, path] {
+        loader = platform::EventLoop::instance().post(lifetime.guard([this, path = *path] {
             loader.reset();
             if (auto picture = platform::BitmapData::load(path))
                 readyToParseFile(std::move(picture));
             else
                 error("the file is missing or is no picture: " + path.string());
         }));
-    } else {
-        nextItem();
     }
 }
 

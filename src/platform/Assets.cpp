@@ -1,5 +1,7 @@
 #include "platform/Assets.h"
 
+#include "platform/Diagnostics.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -37,15 +39,34 @@ std::filesystem::path Assets::root()
 
 void Assets::setRoot(std::filesystem::path folder) { rootOverride = std::move(folder); }
 
-std::filesystem::path Assets::pathOf(const std::string& id) { return root() / id; }
+std::optional<std::filesystem::path> Assets::pathOf(const std::string& id) { return fileIn(root(), id); }
+
+std::optional<std::filesystem::path> Assets::fileIn(const std::filesystem::path& folder, const std::string& id)
+{
+    // Judged by the names alone: a link inside the folder may lead anywhere,
+    // as the one who installed it meant.
+    const std::filesystem::path relative(id);
+    const std::filesystem::path normal = relative.lexically_normal();
+    if (relative.has_root_path() || (!normal.empty() && *normal.begin() == "..")) {
+        Diagnostics::reportOnce("The asset id \"" + id + "\" leads out of " + folder.string() +
+                                "; nothing is loaded for it");
+        return std::nullopt;
+    }
+    return folder / relative;
+}
 
 bool Assets::exists(const std::string& id)
 {
+    const auto file = pathOf(id);
     std::error_code error;
-    return std::filesystem::is_regular_file(pathOf(id), error);
+    return file && std::filesystem::is_regular_file(*file, error);
 }
 
-std::optional<std::string> Assets::readText(const std::string& id) { return readFile(pathOf(id)); }
+std::optional<std::string> Assets::readText(const std::string& id)
+{
+    const auto file = pathOf(id);
+    return file ? readFile(*file) : std::nullopt;
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& path)
 {

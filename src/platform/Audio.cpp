@@ -40,7 +40,7 @@ std::shared_ptr<Sound> Audio::sound(const std::string& id)
 {
     if (!Assets::exists(id))
         return nullptr;
-    const std::filesystem::path file = Assets::pathOf(id);
+    const std::filesystem::path file = *Assets::pathOf(id);
     auto& packaged = state().packaged;
     if (auto it = packaged.find(file); it != packaged.end())
         return it->second;

@@ -7,12 +7,19 @@
 namespace platform {
 
 std::vector<std::string> Diagnostics::log;
+std::set<std::string> Diagnostics::reported;
 bool Diagnostics::strictMode = false;
 
 void Diagnostics::report(const std::string& line)
 {
     std::cerr << line << '\n';
     log.push_back(line);
+}
+
+void Diagnostics::reportOnce(const std::string& line)
+{
+    if (reported.insert(line).second)
+        report(line);
 }
 
 void Diagnostics::reportError(const std::exception& error)
@@ -25,7 +32,11 @@ void Diagnostics::reportError(const std::exception& error)
 
 const std::vector<std::string>& Diagnostics::lines() { return log; }
 
-void Diagnostics::clear() { log.clear(); }
+void Diagnostics::clear()
+{
+    log.clear();
+    reported.clear();
+}
 
 void Diagnostics::setStrict(bool strict) { strictMode = strict; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace platform {
 class Diagnostics {
 public:
     static void report(const std::string& line);
+    // Reports a line unless it was reported since the log was last cleared:
+    // for a fault met again and again, such as a missing file.
+    static void reportOnce(const std::string& line);
     // Reports an error, adding the place it came from when it carries one.
     static void reportError(const std::exception& error);
 
@@ -24,6 +28,7 @@ public:
 
 private:
     static std::vector<std::string> log;
+    static std::set<std::string> reported;
     static bool strictMode;
 };
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace platform {
@@ -35,7 +34,6 @@ struct Table {
 struct Registry {
     std::map<std::filesystem::path, Table> tables;
     std::map<std::pair<std::filesystem::path, int>, TTF_Font*> open;
-    std::set<std::string> reported;
 };
 
 Registry& registry()
@@ -55,32 +53,29 @@ TTF_Font* openFace(const std::filesystem::path& file, int size)
     return font;
 }
 
-void reportOnce(const std::string& line)
-{
-    if (registry().reported.insert(line).second)
-        Diagnostics::report(line);
-}
-
 std::vector<Face> readFaces(const std::filesystem::path& root)
 {
     std::vector<Face> faces;
     const auto text = Assets::readText(FontLibrary::aliasTable);
     if (!text) {
-        reportOnce(std::string("No font alias table ") + FontLibrary::aliasTable + " in " + root.string());
+        Diagnostics::reportOnce(std::string("No font alias table ") + FontLibrary::aliasTable + " in " + root.string());
         return faces;
     }
     const Json aliases = parseJson(*text, FontLibrary::aliasTable);
     for (const auto& [id, file] : aliases.items()) {
         if (!file.is_string())
             throw Error(std::string("Font file of '") + id + "' is not a text in " + FontLibrary::aliasTable);
-        Face face{id, Assets::pathOf(file.get<std::string>()), {}, false};
+        const auto path = Assets::pathOf(file.get<std::string>());
+        if (!path)
+            continue;
+        Face face{id, *path, {}, false};
         if (TTF_Font* probe = openFace(face.file, 12)) {
             const char* family = TTF_FontFaceFamilyName(probe);
             const char* style = TTF_FontFaceStyleName(probe);
             face.family = family ? family : "";
             face.bold = style && std::string(style).find("Bold") != std::string::npos;
         } else {
-            reportOnce("Font '" + id + "' of " + FontLibrary::aliasTable + " does not open: " + face.file.string());
+            Diagnostics::reportOnce("Font '" + id + "' of " + FontLibrary::aliasTable + " does not open: " + face.file.string());
         }
         faces.push_back(std::move(face));
     }
@@ -117,7 +112,7 @@ TTF_Font* FontLibrary::face(const std::string& fontId, bool bold, int size)
             chosen = &f;
     if (!chosen) {
         if (!fontId.empty())
-            reportOnce("Unknown font id '" + fontId + "' in " + aliasTable + "; the default face serves");
+            Diagnostics::reportOnce("Unknown font id '" + fontId + "' in " + aliasTable + "; the default face serves");
         chosen = &table.faces.front();
     }
     if (bold && !chosen->bold) {

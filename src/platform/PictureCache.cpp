@@ -80,7 +80,8 @@ void keepWithinBudget()
     std::set<std::filesystem::path> onStage;
     for (const PictureBitmap* bitmap : watched())
         if (bitmap->stage())
-            onStage.insert(Assets::pathOf(bitmap->picture()));
+            if (const auto file = Assets::pathOf(bitmap->picture()))
+                onStage.insert(*file);
     const std::uint64_t now = ++showings;
     std::vector<Entry*> others;
     std::size_t total = 0;
@@ -140,7 +141,10 @@ bool settled(const std::filesystem::path& file)
 
 std::shared_ptr<const BitmapData> PictureCache::get(const std::string& id)
 {
-    const std::filesystem::path file = Assets::pathOf(id);
+    const auto found = Assets::pathOf(id);
+    if (!found)
+        return nullptr;
+    const std::filesystem::path& file = *found;
     Entry& entry = cache()[file];
     entry.shown = ++showings;
     if (entry.pixels || entry.missing)
@@ -169,8 +173,10 @@ void PictureCache::decodeAhead(const std::vector<std::string>& ids)
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     std::vector<std::pair<std::filesystem::path, std::promise<std::shared_ptr<BitmapData>>>> work;
     for (const std::string& id : ids) {
-        const std::filesystem::path file = Assets::pathOf(id);
-        if (settled(file) || decoding().contains(file) || !Assets::exists(id))
+        if (!Assets::exists(id))
+            continue;
+        const std::filesystem::path file = *Assets::pathOf(id);
+        if (settled(file) || decoding().contains(file))
             continue;
         work.emplace_back(file, std::promise<std::shared_ptr<BitmapData>>());
         decoding().emplace(file, work.back().second.get_future());
@@ -225,7 +231,10 @@ std::vector<std::string> PictureCache::picturesIn(const std::string& folder)
     std::vector<std::string> ids;
     std::error_code error;
     const std::filesystem::path root = Assets::root();
-    for (auto it = std::filesystem::recursive_directory_iterator(Assets::pathOf(folder), error);
+    const auto start = Assets::pathOf(folder);
+    if (!start)
+        return ids;
+    for (auto it = std::filesystem::recursive_directory_iterator(*start, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         const std::string ending = lowerCase(it->path().extension().string());
         if (it->is_regular_file(error) && (ending == ".png" || ending == ".jpg"))

@@ -7,11 +7,13 @@ namespace platform {
 EventLoop::TimerId TextLoader::load(const std::string& relativePath, OnText onText, OnError onError)
 {
     return EventLoop::instance().post([relativePath, onText = std::move(onText), onError = std::move(onError)] {
-        const auto path = Assets::applicationFolder() / relativePath;
-        if (auto text = readFile(path))
+        const auto path = Assets::fileIn(Assets::applicationFolder(), relativePath);
+        if (!path)
+            onError(relativePath + " leads out of " + Assets::applicationFolder().string());
+        else if (auto text = readFile(*path))
             onText(*text);
         else
-            onError("Could not read " + path.string());
+            onError("Could not read " + path->string());
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/FakeAudio.h"
 #include "platform/Sound.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -217,6 +218,26 @@ TEST_F(RassetTest, APictureThatFailsStopsTheFillForGood)
     ASSERT_EQ(platform::Diagnostics::lines().size(), 2u);
     EXPECT_EQ(platform::Diagnostics::lines()[1], "File currently in use");
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(RassetTest, AManifestIdThatLeadsOutOfTheInstallationLoadsNothingAndIsReported)
+{
+    writePicture(root / "out.png", 3);
+    writeText(root / "out.mp3", "400");
+    writePicture(application / "img/a.png", 2);
+    const std::string absolute = (root / "out.png").string();
+    writeBesideApp("assets.txt", "../out.png\r\nimg/../../out.mp3\r\n" + absolute + "\r\nimg/a.png");
+    rasset.newRepo("assets.txt", counted);
+    flush();
+    EXPECT_EQ(completions, 1) << "the fill goes on past them";
+    EXPECT_EQ(keys(*pim::Rasset::artRepo), (std::set<std::string>{"img/a.png"}));
+    EXPECT_TRUE(pim::Rasset::soundRepo->empty());
+    const auto& lines = platform::Diagnostics::lines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& id : {std::string("../out.png"), std::string("img/../../out.mp3"), absolute})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find("\"" + id + "\"") != std::string::npos; }))
+            << id;
 }
 
 TEST_F(RassetTest, AFillWhileAnotherRunsIsRefused)

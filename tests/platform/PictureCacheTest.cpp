@@ -29,7 +29,7 @@ TEST_F(PictureCacheTest, PicturesDecodedAheadAreTheSamePicturesAndMissingOnesSta
     PictureCache::decodeAhead({bar, photo, "img/nothing here.png", bar});
     for (const std::string& id : {bar, photo}) {
         const auto ahead = PictureCache::get(id);
-        const auto direct = BitmapData::load(Assets::pathOf(id));
+        const auto direct = BitmapData::load(*Assets::pathOf(id));
         ASSERT_TRUE(ahead && direct) << id;
         ASSERT_EQ(ahead->width(), direct->width());
         ASSERT_EQ(ahead->height(), direct->height());
