@@ -13,6 +13,8 @@
 #include "pim/Rndm.h"
 #include "pim/SteamWorks.h"
 #include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Diagnostics.h"
 #include "platform/Event.h"
 #include "platform/EventLoop.h"
 #include "platform/MusicChannel.h"
@@ -26,9 +28,21 @@
 
 namespace {
 
-std::shared_ptr<platform::Sound> track(const std::string& playList, std::int32_t number)
+std::string trackId(const std::string& playList, std::int32_t number)
 {
-    return pim::Rasset::getSound("audio/PlayList_" + playList + "/Track_" + std::to_string(number) + ".mp3");
+    return "audio/PlayList_" + playList + "/Track_" + std::to_string(number) + ".mp3";
+}
+
+// A sound that the data names: one the tree lacks plays nothing, and is
+// reported once.
+std::shared_ptr<platform::Sound> namedSound(const std::string& id)
+{
+    auto sound = pim::Rasset::getSound(id);
+    if (!sound)
+        if (const auto file = platform::Assets::pathOf(id))
+            platform::Diagnostics::reportOnce("The sound \"" + id + "\" is missing: " + file->string() +
+                                              "; it plays nothing");
+    return sound;
 }
 
 void unbindAndStopMusic()
@@ -305,7 +319,7 @@ void Main::eventIntercept(platform::Event& event)
 void Main::playSound(const std::string& name, const std::string& channel)
 {
     auto& effect = channel == "Snipe" ? snipeChannel : channel == "Click" ? clickChannel : soundChannel;
-    const auto sound = pim::Rasset::getSound("audio/" + name + ".mp3");
+    const auto sound = namedSound("audio/" + name + ".mp3");
     if (!sound)
         return;
     if (effect)
@@ -316,7 +330,7 @@ void Main::playSound(const std::string& name, const std::string& channel)
 void Main::playMusic(const std::string& path)
 {
     currentPlayList = "";
-    const auto sound = pim::Rasset::getSound(path);
+    const auto sound = namedSound(path);
     if (!sound)
         return;
     unbindAndStopMusic();
@@ -330,7 +344,7 @@ void Main::playMusicPlaylist(const std::string& id)
     if (musicChannel)
         musicChannel->stop();
     currentTrack = 1;
-    const auto first = track(id, currentTrack);
+    const auto first = namedSound(trackId(id, currentTrack));
     if (!first) {
         currentPlayList = "";
         return;
@@ -354,7 +368,8 @@ void Main::nextPlayList()
     if (musicChannel)
         musicChannel->onComplete(nullptr);
     ++currentTrack;
-    const auto next = track(currentPlayList, currentTrack);
+    // Asked quietly: the first number missing ends the playlist.
+    const auto next = pim::Rasset::getSound(trackId(currentPlayList, currentTrack));
     if (!next) {
         if (currentTrack == 1) {
             currentPlayList = "";

@@ -5,6 +5,7 @@
 #include "RemoteSaveData.h"
 #include "pim/Rndm.h"
 #include "platform/Application.h"
+#include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
 #include "platform/FakeAudio.h"
 #include "platform/Json.h"
@@ -112,6 +113,29 @@ TEST_F(MainAudioTest, EachEffectChannelCutsOffOnlyItsOwnEffect)
     Main::playSound("Missing", "Snipe");
     EXPECT_EQ(heard(), (Strings{"audio/Song.mp3", "audio/Click.mp3", "audio/RegardDown.mp3", "audio/ItemFood.mp3"}));
     EXPECT_EQ(audio->plays().size(), 7u);
+}
+
+TEST_F(MainAudioTest, ASoundTheDataNamesButTheTreeLacksIsReportedOnceByItsId)
+{
+    // The end of a playlist is found by asking for the track after the last.
+    writePlayList("40", 2, 1000);
+    nextSkipIs(0);
+    Main::playMusicPlaylist("40");
+    advance(5000);
+    EXPECT_EQ(heard(), Strings{trackId("40", 2)});
+    EXPECT_TRUE(platform::Diagnostics::lines().empty());
+
+    for (int time = 0; time < 2; ++time) {
+        Main::playSound("Missing");
+        Main::playSound("Missing", "Snipe");
+        Main::playMusic("audio/Gone.mp3");
+        Main::playMusicPlaylist("Empty");
+    }
+    const auto line = [&](const std::string& id) {
+        return "The sound \"" + id + "\" is missing: " + (assets / id).string() + "; it plays nothing";
+    };
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              (Strings{line("audio/Missing.mp3"), line("audio/Gone.mp3"), line(trackId("Empty", 1))}));
 }
 
 TEST_F(MainAudioTest, AVolumeIsReadWhenASoundStartsAndKeptToItsEnd)

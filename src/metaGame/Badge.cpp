@@ -3,7 +3,6 @@
 #include "Main.h"
 #include "RemoteSaveData.h"
 #include "pim/Utils.h"
-#include "platform/Diagnostics.h"
 #include "platform/Filter.h"
 #include "platform/Tween.h"
 
@@ -58,7 +57,7 @@ Badge::Badge(const std::string& id, const std::string& title, const std::string&
     const std::string picture = "img/metaScreens/title/Medals/" + id + ".png";
     badge = addChild(std::make_shared<pim::CachedSprite>(picture, true));
     badge->set_scale(0.75);
-    buildSilhouette(picture);
+    buildSilhouette();
 
     setVisibility();
     mouseListen([this] { clicked(); });
@@ -93,14 +92,11 @@ void Badge::buildBoard(const std::string& title, const std::string& description)
     descriptionBoard->set_scale(Main::isSmallScreen ? 0.8 * 1.2 : 0.8);
 }
 
-void Badge::buildSilhouette(const std::string& picture)
+void Badge::buildSilhouette()
 {
     const auto& pixels = badge->clip->bitmapData;
-    if (!pixels) {
-        platform::Diagnostics::report("The medal \"" + name + "\" has no picture " + picture +
-                                      "; it shows no silhouette while locked");
-        return;
-    }
+    if (!pixels)
+        return; // no silhouette; the picture cache has reported the picture
     // The alpha copied into every colour channel paints the shape white.
     auto shape = pixels->clone();
     const platform::Rectangle all = shape->rect();

@@ -58,7 +58,7 @@ public:
 
 private:
     void buildBoard(const std::string& title, const std::string& description);
-    void buildSilhouette(const std::string& picture);
+    void buildSilhouette();
     void inRing();
     void toTop();
     void backToDepth();

@@ -33,11 +33,12 @@ std::shared_ptr<const platform::BitmapData> Rasset::getBitmapData(const std::str
     if (artRepo)
         if (auto it = artRepo->find(id); it != artRepo->end())
             return it->second;
-    if (auto packaged = platform::PictureCache::get(id))
-        return packaged;
+    // Asked quietly: a name that is not there is no fault while another may serve.
+    if (platform::PictureCache::has(id))
+        return platform::PictureCache::get(id);
     if (isPicture(id))
-        if (auto asJpeg = platform::PictureCache::get(id.substr(0, id.size() - 4) + ".jpg"))
-            return asJpeg;
+        if (const std::string asJpeg = id.substr(0, id.size() - 4) + ".jpg"; platform::PictureCache::has(asJpeg))
+            return platform::PictureCache::get(asJpeg);
     return platform::PictureCache::get("img/404.png");
 }
 

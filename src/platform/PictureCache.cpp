@@ -2,6 +2,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Characters.h"
+#include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
 #include "platform/PictureBitmap.h"
 #include "platform/Sprite.h"
@@ -159,6 +160,9 @@ std::shared_ptr<const BitmapData> PictureCache::get(const std::string& id)
     }
     if (!picture) {
         entry.missing = true;
+        Diagnostics::reportOnce("The picture \"" + id + "\" " +
+                                (Assets::exists(id) ? "is damaged or no picture: " : "is missing: ") + file.string() +
+                                "; it shows nothing");
         return nullptr;
     }
     entry.pixels = picture;
@@ -190,6 +194,7 @@ void PictureCache::decodeAhead(const std::vector<std::string>& ids)
     threads.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
         for (auto& [file, picture] : work)
             picture.set_value(BitmapData::load(file));
+        SDL_TLSCleanup(); // the error text a failed decode leaves on this thread
     }));
 }
 
@@ -244,6 +249,6 @@ std::vector<std::string> PictureCache::picturesIn(const std::string& folder)
     return ids;
 }
 
-bool PictureCache::has(const std::string& id) { return get(id) != nullptr; }
+bool PictureCache::has(const std::string& id) { return Assets::exists(id) && get(id) != nullptr; }
 
 } // namespace platform

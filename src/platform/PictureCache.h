@@ -22,8 +22,10 @@ class PictureCache {
 public:
     PictureCache() = delete;
 
-    // None when the id names no picture that decodes.
+    // None when the id names no picture that decodes; a missing or damaged
+    // picture is reported once.
     static std::shared_ptr<const BitmapData> get(const std::string& id);
+    // Asks without reporting a missing picture.
     static bool has(const std::string& id);
     // Starts decoding the files of these pictures, one after the other in
     // this order, on a thread of their own, so that a later get() waits only

@@ -2,6 +2,7 @@
 
 #include "platform/Assets.h"
 #include "platform/BitmapData.h"
+#include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/PictureBitmap.h"
@@ -131,4 +132,25 @@ TEST_F(PictureBudgetTest, APictureHeldElsewhereIsTakenBackRatherThanDecodedTwice
     stage->addChild(missing);
     EXPECT_FALSE(missing->bitmapData);
     EXPECT_EQ(missing->width(), 0);
+}
+
+TEST_F(PictureCacheTest, AMissingOrDamagedPictureIsReportedOnceNamingItsId)
+{
+    Assets::setRoot(assets);
+    writeAsset("img/bad.png", "no picture");
+    writeAsset("img/bad.jpg", "no picture either");
+    PictureCache::decodeAhead({"img/bad.jpg"});
+    EXPECT_FALSE(PictureCache::has("img/gone.png")) << "asking is no fault";
+    EXPECT_TRUE(Diagnostics::lines().empty());
+    for (int time = 0; time < 3; ++time)
+        for (const char* id : {"img/gone.png", "img/bad.png", "img/bad.jpg"})
+            EXPECT_FALSE(PictureCache::get(id)) << id;
+    const std::vector<std::string> expected = {
+        "The picture \"img/gone.png\" is missing: " + (assets / "img/gone.png").string() + "; it shows nothing",
+        "The picture \"img/bad.png\" is damaged or no picture: " + (assets / "img/bad.png").string() +
+            "; it shows nothing",
+        "The picture \"img/bad.jpg\" is damaged or no picture: " + (assets / "img/bad.jpg").string() +
+            "; it shows nothing",
+    };
+    EXPECT_EQ(Diagnostics::lines(), expected);
 }
