@@ -207,8 +207,10 @@ bool BitmapData::savePNG(const std::filesystem::path& path) const
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::filesystem::path& path)
 {
-    if (auto fast = PngFile::load(path))
-        return fast;
+    // A damaged file of the fast decoder's kind is not handed on: the image
+    // library would only say so again, without naming the file.
+    if (auto fast = PngFile::load(path); fast.picture || fast.damaged)
+        return fast.picture;
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     if (!loaded)
         return nullptr;

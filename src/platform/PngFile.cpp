@@ -1,11 +1,13 @@
 #include "platform/PngFile.h"
 
+#include "platform/Assets.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <libdeflate.h>
 
@@ -73,78 +75,18 @@ bool unfilter(unsigned type, unsigned char* row, const unsigned char* above, std
     }
 }
 
-} // namespace
-
-std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path& path)
+// Undoes the filters of the inflated rows and writes their pixels; false at
+// a row of no known filter. Kept apart from the reading of the file, so the
+// compiler keeps this loop's values in registers.
+[[gnu::noinline]] bool toPixels(unsigned char* rows, std::uint32_t w, std::uint32_t h, int bpp, std::uint32_t* out)
 {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::ifstream file(path, std::ios::binary);
-    unsigned char head[8];
-    if (!file.read(reinterpret_cast<char*>(head), 8) || std::memcmp(head, signature, 8) != 0)
-        return nullptr;
-    // The header comes first; then the picture data, possibly in several
-    // chunks, among others that SDL_image does not read either.
-    std::uint32_t w = 0, h = 0;
-    int bpp = 0;
-    std::string compressed;
-    bool ended = false, first = true;
-    while (file.read(reinterpret_cast<char*>(head), 8)) {
-        const std::uint32_t length = bigEndian(head);
-        const char* type = reinterpret_cast<const char*>(head + 4);
-        if (first) {
-            // Bit depth 8, RGB (2) or RGBA (6), the one compression and filter
-            // method, not interlaced.
-            unsigned char body[13];
-            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13 || !file.read(reinterpret_cast<char*>(body), 13) ||
-                body[8] != 8 || (body[9] != 2 && body[9] != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0)
-                return nullptr;
-            w = bigEndian(body);
-            h = bigEndian(body + 4);
-            bpp = body[9] == 6 ? 4 : 3;
-            first = false;
-            file.ignore(4); // the checksum
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            const std::size_t at = compressed.size();
-            if (length > (1u << 30) - at)
-                return nullptr;
-            compressed.resize(at + length);
-            if (!file.read(compressed.data() + at, length))
-                return nullptr;
-            file.ignore(4); // the checksum
-        } else if (std::memcmp(type, "tRNS", 4) == 0) {
-            return nullptr; // a transparent colour: SDL_image's colour key
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            ended = true;
-            break;
-        } else {
-            file.ignore(std::streamsize(length) + 4);
-        }
-    }
-    if (!ended || w == 0 || h == 0 || !BitmapData::storable(static_cast<int>(w), static_cast<int>(h)))
-        return nullptr;
-
     const std::size_t stride = std::size_t(w) * bpp;
-    const std::size_t rawSize = (stride + 1) * h;
-    const auto raw = std::make_unique_for_overwrite<unsigned char[]>(rawSize);
-    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-    if (!inflater)
-        return nullptr;
-    std::size_t got = 0;
-    const libdeflate_result result =
-        libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(), raw.get(), rawSize, &got);
-    libdeflate_free_decompressor(inflater);
-    if (result != LIBDEFLATE_SUCCESS || got != rawSize)
-        return nullptr;
-
-    auto store = std::make_shared<BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0);
-    std::uint32_t* out = store->mutablePixels();
-    unsigned char* rows = raw.get();
     const std::string zeros(stride, '\0');
     const auto* above = reinterpret_cast<const unsigned char*>(zeros.data());
     for (std::uint32_t y = 0; y < h; ++y) {
         unsigned char* row = rows + y * (stride + 1);
         if (!unfilter(row[0], row + 1, above, stride, static_cast<std::size_t>(bpp)))
-            return nullptr;
+            return false;
         const unsigned char* p = row + 1;
         std::uint32_t* line = out + std::size_t(y) * w;
         if (bpp == 4)
@@ -155,7 +97,110 @@ std::shared_ptr<BitmapData> PngFile::load(const std::filesystem::path& path)
                 line[x] = 0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
         above = row + 1;
     }
-    return store;
+    return true;
+}
+
+// One chunk of the file; the file is cut short when it does not hold the
+// whole chunk.
+struct Chunk {
+    std::string_view type;
+    std::string_view body;
+    std::uint32_t checksum = 0;
+};
+
+bool nextChunk(std::string_view& rest, Chunk& chunk)
+{
+    if (rest.size() < 12)
+        return false;
+    const std::uint32_t length = bigEndian(reinterpret_cast<const unsigned char*>(rest.data()));
+    if (length > rest.size() - 12)
+        return false;
+    chunk.type = rest.substr(4, 4);
+    chunk.body = rest.substr(8, length);
+    chunk.checksum = bigEndian(reinterpret_cast<const unsigned char*>(rest.data()) + 8 + length);
+    rest.remove_prefix(12 + std::size_t(length));
+    return true;
+}
+
+// The checksum covers the type and the body.
+bool intact(const Chunk& chunk)
+{
+    return libdeflate_crc32(libdeflate_crc32(0, chunk.type.data(), 4), chunk.body.data(), chunk.body.size()) ==
+           chunk.checksum;
+}
+
+// Deflate makes at most about 1032 bytes of one; a picture that would need
+// more is cut short, whatever size its header claims.
+constexpr std::size_t mostInflatedPerByte = 1032;
+
+} // namespace
+
+PngFile::Read PngFile::load(const std::filesystem::path& path)
+{
+    static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+    const auto bytes = readFile(path);
+    if (!bytes || bytes->size() < 8 || bytes->compare(0, 8, signature, 8) != 0)
+        return {};
+    const Read damaged{nullptr, true};
+    std::string_view rest(*bytes);
+    rest.remove_prefix(8);
+    // The header comes first: bit depth 8, RGB (2) or RGBA (6), the one
+    // compression and filter method, not interlaced.
+    Chunk chunk;
+    if (!nextChunk(rest, chunk) || chunk.type != "IHDR" || chunk.body.size() != 13 || !intact(chunk))
+        return damaged;
+    const auto* header = reinterpret_cast<const unsigned char*>(chunk.body.data());
+    if (header[8] != 8 || (header[9] != 2 && header[9] != 6) || header[10] != 0 || header[11] != 0 || header[12] != 0)
+        return {};
+    const std::uint32_t w = bigEndian(header), h = bigEndian(header + 4);
+    const int bpp = header[9] == 6 ? 4 : 3;
+    // Then the picture data, possibly in several chunks, among others that
+    // SDL_image does not read either. A file cut after the picture data
+    // still decodes, as SDL_image decodes it.
+    std::string_view compressed;
+    std::string joined; // of data in several chunks
+    while (nextChunk(rest, chunk)) {
+        if (chunk.type == "IDAT") {
+            if (!intact(chunk))
+                return damaged;
+            if (compressed.empty()) {
+                compressed = chunk.body;
+            } else {
+                if (joined.empty())
+                    joined = compressed;
+                joined += chunk.body;
+                compressed = joined;
+            }
+        } else if (chunk.type == "tRNS") {
+            return {}; // a transparent colour: SDL_image's colour key
+        } else if (chunk.type == "IEND") {
+            break;
+        }
+    }
+    if (w == 0 || h == 0 || !BitmapData::storable(static_cast<int>(w), static_cast<int>(h)))
+        return damaged;
+
+    const std::size_t stride = std::size_t(w) * bpp;
+    const std::size_t rawSize = (stride + 1) * h;
+    if (rawSize / mostInflatedPerByte > compressed.size())
+        return damaged;
+    const auto raw = std::make_unique_for_overwrite<unsigned char[]>(rawSize);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater)
+        return damaged;
+    std::size_t got = 0;
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(), raw.get(), rawSize, &got);
+    libdeflate_free_decompressor(inflater);
+    if (result == LIBDEFLATE_INSUFFICIENT_SPACE)
+        return {}; // more rows than its size: SDL_image shows the first ones
+    if (result != LIBDEFLATE_SUCCESS || got != rawSize)
+        return damaged;
+
+    auto store = std::make_shared<BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0);
+    if (!toPixels(raw.get(), w, h, bpp, store->mutablePixels()))
+        return damaged;
+    return {store, false};
 }
 
 } // namespace platform

@@ -14,9 +14,15 @@ class PngFile {
 public:
     PngFile() = delete;
 
-    // The pixels of a file of a kind it decodes; none for any other file,
-    // and for a damaged one.
-    static std::shared_ptr<BitmapData> load(const std::filesystem::path& file);
+    struct Read {
+        // None for a file of another kind, and for a damaged one.
+        std::shared_ptr<BitmapData> picture;
+        // A file of its kind that is cut short, fails its checksums or holds
+        // data that does not decode: no other decoder would do better.
+        bool damaged = false;
+    };
+
+    static Read load(const std::filesystem::path& file);
 };
 
 } // namespace platform
