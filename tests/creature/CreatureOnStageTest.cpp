@@ -248,7 +248,12 @@ TEST_F(CreatureOnStageTest, HeldItemsComeFromTheRecordElseTheFreeDefaultOfEachCa
     stale.setDefaultObjects();
     EXPECT_THAT(keys(stale), ElementsAre("Bun"));
     EXPECT_EQ(RemoteSaveData::monsterStats["items"], platform::Json({"Bun"}));
-    EXPECT_THAT(platform::Diagnostics::lines(),
+    // This tree has no item pictures, which are reported as well.
+    std::vector<std::string> reported;
+    for (const auto& line : platform::Diagnostics::lines())
+        if (!line.starts_with("The picture "))
+            reported.push_back(line);
+    EXPECT_THAT(reported,
                 ElementsAre("tavCloudSave.txt: monsterStats.items: Item name \"Cake\" not found in inventory.json; left out",
                             "tavCloudSave.txt: monsterStats.items: Item name 7 not found in inventory.json; left out"));
     inventory->kill();
