@@ -138,7 +138,7 @@ constexpr std::size_t mostInflatedPerByte = 1032;
 PngFile::Read PngFile::load(const std::filesystem::path& path)
 {
     static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
-    const auto bytes = readFile(path);
+    auto bytes = readFile(path);
     if (!bytes || bytes->size() < 8 || bytes->compare(0, 8, signature, 8) != 0)
         return {};
     const Read damaged{nullptr, true};
@@ -156,21 +156,19 @@ PngFile::Read PngFile::load(const std::filesystem::path& path)
     const int bpp = header[9] == 6 ? 4 : 3;
     // Then the picture data, possibly in several chunks, among others that
     // SDL_image does not read either. A file cut after the picture data
-    // still decodes, as SDL_image decodes it.
-    std::string_view compressed;
-    std::string joined; // of data in several chunks
+    // still decodes, as SDL_image decodes it. The parts are joined in place,
+    // each moved down over what was read already, so the file is held once.
+    char* joined = nullptr;
+    std::size_t length = 0;
     while (nextChunk(rest, chunk)) {
         if (chunk.type == "IDAT") {
             if (!intact(chunk))
                 return damaged;
-            if (compressed.empty()) {
-                compressed = chunk.body;
-            } else {
-                if (joined.empty())
-                    joined = compressed;
-                joined += chunk.body;
-                compressed = joined;
-            }
+            if (!joined)
+                joined = bytes->data() + (chunk.body.data() - bytes->data());
+            if (joined + length != chunk.body.data())
+                std::memmove(joined + length, chunk.body.data(), chunk.body.size());
+            length += chunk.body.size();
         } else if (chunk.type == "tRNS") {
             return {}; // a transparent colour: SDL_image's colour key
         } else if (chunk.type == "IEND") {
@@ -182,7 +180,7 @@ PngFile::Read PngFile::load(const std::filesystem::path& path)
 
     const std::size_t stride = std::size_t(w) * bpp;
     const std::size_t rawSize = (stride + 1) * h;
-    if (rawSize / mostInflatedPerByte > compressed.size())
+    if (!joined || rawSize / mostInflatedPerByte > length)
         return damaged;
     const auto raw = std::make_unique_for_overwrite<unsigned char[]>(rawSize);
     libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
@@ -190,7 +188,7 @@ PngFile::Read PngFile::load(const std::filesystem::path& path)
         return damaged;
     std::size_t got = 0;
     const libdeflate_result result =
-        libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(), raw.get(), rawSize, &got);
+        libdeflate_zlib_decompress(inflater, joined, length, raw.get(), rawSize, &got);
     libdeflate_free_decompressor(inflater);
     if (result == LIBDEFLATE_INSUFFICIENT_SPACE)
         return {}; // more rows than its size: SDL_image shows the first ones
