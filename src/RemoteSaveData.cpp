@@ -106,18 +106,26 @@ Mismatch assign(const FieldRef& field, Json& value)
     return std::visit(Visitor{value}, field);
 }
 
+struct Outcome {
+    // Why the load failed, if it did.
+    std::optional<std::string> failure;
+    // Whether a field kept its value because the file held another kind.
+    bool dropped = false;
+};
+
 // Assigns the fields that the text names, in file order, and stops at the
-// first that cannot be read. Returns why the load failed.
-std::optional<std::string> readRecord(const std::string& text)
+// first that cannot be read.
+Outcome readRecord(const std::string& text)
 {
     Json record;
     try {
         record = platform::parseJson(text, fileName);
     } catch (const platform::Error& error) {
-        return error.what();
+        return {error.what()};
     }
     if (!record.is_object())
-        return fileName + ": expected one JSON object";
+        return {fileName + ": expected one JSON object"};
+    Outcome outcome;
     for (auto& [key, value] : record.items()) {
         const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return key == f.key; });
         if (field == fields.end())
@@ -127,10 +135,21 @@ std::optional<std::string> readRecord(const std::string& text)
             continue;
         const std::string problem = fileName + ": the field \"" + key + "\" should be " + mismatch.wanted;
         if (mismatch.failsTheLoad)
-            return problem;
+            return {problem};
         platform::Diagnostics::report(problem + "; it keeps its value");
+        outcome.dropped = true;
     }
-    return std::nullopt;
+    return outcome;
+}
+
+// The next write would lose what the file held: its bytes go aside first,
+// under a name no earlier copy uses.
+void keepTheBytes(RemoteSaveData& record, const std::string& why, const std::string& then)
+{
+    if (const auto copy = record.keepCopy())
+        platform::Diagnostics::report(why + "; its bytes are kept in " + copy->string() + then);
+    else
+        platform::Diagnostics::report(why + "; its bytes could not be kept, so it is not replaced");
 }
 
 } // namespace
@@ -212,15 +231,14 @@ void RemoteSaveData::processData(bool found)
 {
     bool result = false;
     if (found) {
-        if (const auto failure = readRecord(*data)) {
-            // The rewrite below would lose what the file held: its bytes go
-            // aside first, under a name no earlier copy uses.
-            const auto copy = keepCopy();
-            platform::Diagnostics::report(*failure + "; its bytes are kept in " + copy.string() +
-                                          " and the file is rewritten from the values held");
+        const auto outcome = readRecord(*data);
+        if (outcome.failure) {
+            keepTheBytes(*this, *outcome.failure, " and the file is rewritten from the values held");
             saveData();
         } else {
             result = true;
+            if (outcome.dropped)
+                keepTheBytes(*this, fileName + ": a field was dropped", "");
         }
     }
     for (const auto& id : achievements) {

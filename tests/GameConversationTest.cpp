@@ -4,13 +4,16 @@
 #include "creature/CreatureArt.h"
 #include "pim/CachedSprite.h"
 #include "pim/Rndm.h"
+#include "platform/Diagnostics.h"
 #include "platform/Event.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/PictureCache.h"
 #include "scenes/SceneArt.h"
 #include "scenes/SceneJSON.h"
+#include "support/BrokenStorage.h"
 #include "ui/HUD.h"
 #include "ui/ResponseButton.h"
+#include "ui/StatBoard.h"
 
 #include <map>
 
@@ -69,6 +72,42 @@ TEST_F(GameConversationTest, TheEndOfAConversationWritesProgressThenTheVenueItAs
     advance(1);
     EXPECT_EQ(Game::scene->parent().get(), Game::canvas[Game::sceneLayer].get());
     EXPECT_EQ(Game::monster->creatureArt->parent() != nullptr, true);
+}
+
+// A file where the storage folder should be: the end of a conversation and
+// the venue switch after it go on exactly as after good writes, and once the
+// folder is back the next end of a conversation is written.
+TEST_F(GameConversationTest, AConversationAndItsVenueSwitchGoOnWhenTheFolderCannotBeWritten)
+{
+    RemoteSaveData::saveData();
+    const auto before = readStored("tavCloudSave.txt");
+    platform::Diagnostics::clear();
+    const std::string failure = "Could not write " + (storage / "tavCloudSave.txt").string() +
+                                ": Not a directory; the file stays as it was";
+    {
+        FileInPlaceOfFolder blocked(storage);
+        game->sceneHotspotClick("Bed");
+        const auto label = Game::hud->topLeftBoard->labels.at(0);
+        click(2); // "To the garden!", after its exit animation
+        advance(600);
+        EXPECT_EQ(Game::currentDialogue, nullptr);
+        EXPECT_EQ(Game::dialogue, nullptr);
+        EXPECT_EQ(Game::scene->strictName, "Garden");
+        EXPECT_EQ(RemoteSaveData::scene, "Garden");
+        EXPECT_NE(Game::hud->topLeftBoard->labels.at(0), label) << "the HUD is redrawn";
+        advance(1000);
+        EXPECT_EQ(Game::scene->parent().get(), Game::canvas[Game::sceneLayer].get()) << "the garden takes over";
+        // Two writes failed for one reason: one line.
+        EXPECT_EQ(storageReports(), std::vector<std::string>{failure});
+    }
+    EXPECT_EQ(readStored("tavCloudSave.txt"), before);
+
+    game->sceneHotspotClick("Stay"); // "Stay in." goes back to the hovel
+    click(0);
+    advance(600);
+    EXPECT_EQ(Game::scene->strictName, "Hovel");
+    EXPECT_EQ(savedVenue(), "Hovel");
+    EXPECT_EQ(storageReports(), std::vector<std::string>{failure});
 }
 
 TEST_F(GameConversationTest, ALocationOnTheLastResponseWinsOverAnEarlierReturn)

@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include "LocalSaveData.h"
+#include "platform/Diagnostics.h"
+#include "support/BrokenStorage.h"
 
 #include <cmath>
 #include <memory>
@@ -186,12 +188,29 @@ TEST_F(LocalSaveDataTest, GarbageNeverThrowsAndIsReplacedByTheNextWrite)
     EXPECT_EQ(LocalSaveData::soundVol, 0.5);
 }
 
-TEST_F(LocalSaveDataTest, AFailedWriteLeavesTheOldFile)
+TEST_F(LocalSaveDataTest, AFailedWriteLeavesTheOldFileAndIsReportedOnce)
 {
     LocalSaveData::saveData();
-    // A folder where the temporary file goes refuses the write, even for root.
-    std::filesystem::create_directories(storage / ".tavSettings.txt.tmp" / "inside");
     LocalSaveData::soundVol = 0.1;
-    EXPECT_THROW(LocalSaveData::saveData(), std::exception);
+    {
+        FullDisk disk;
+        LocalSaveData::saveData();
+        LocalSaveData::saveData();
+    }
     EXPECT_EQ(readStored("tavSettings.txt"), "0.75\n0.75\n0\n0\n0\n0\n1");
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              std::vector<std::string>{"Could not write " + (storage / "tavSettings.txt").string() +
+                                       ": File too large; the file stays as it was"});
+    LocalSaveData::saveData();
+    EXPECT_EQ(readStored("tavSettings.txt"), "0.1\n0.75\n0\n0\n0\n0\n1");
+}
+
+TEST_F(LocalSaveDataTest, AFolderInPlaceOfTheFileKeepsTheDefaults)
+{
+    std::filesystem::create_directories(storage / "tavSettings.txt");
+    EXPECT_FALSE(load());
+    expectDefaults();
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              std::vector<std::string>{(storage / "tavSettings.txt").string() +
+                                       " is a folder, not a file; the game goes on without it"});
 }

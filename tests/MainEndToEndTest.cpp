@@ -7,11 +7,25 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 
 namespace {
 
 class MainEndToEndTest : public GameTest {};
+
+// Runs a shell command; its exit status and everything it printed.
+std::pair<int, std::string> run(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, "could not run " + command};
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    return {pclose(pipe), output};
+}
 
 // The game itself in a window on a virtual display: the preloader, the
 // loading screen, then the title screen, where it reports and quits.
@@ -32,13 +46,7 @@ TEST_F(MainEndToEndTest, TheGameStartsInAWindowThroughTheLoadingScreen)
                                 "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_DATA_HOME='" +
                                 home.string() + "' '" + HATCHLING_EXECUTABLE + "' --startup-report --screenshot '" +
                                 shot.string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
+    const auto [status, output] = run(command);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
 
     std::smatch m;
@@ -62,6 +70,22 @@ TEST_F(MainEndToEndTest, TheGameStartsInAWindowThroughTheLoadingScreen)
     EXPECT_FALSE(yellow(750)) << "see " << shot;
     // The progress file the start-up reads lives in the player's folder.
     EXPECT_TRUE(std::filesystem::exists(home / "hatchling")) << output;
+}
+
+// With no storage folder to be had (a file stands where it would be made),
+// the game reports both files and still ends its start-up.
+TEST_F(MainEndToEndTest, TheGameStartsWithoutAStorageFolder)
+{
+    writeBesideApp("in-the-way", "a file, not a folder");
+    const std::string command = "timeout -s KILL 120 env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_DATA_HOME='" +
+                                (application / "in-the-way" / "data").string() + "' '" + HATCHLING_EXECUTABLE +
+                                "' --headless --startup-report 2>&1";
+    const auto [status, output] = run(command);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("start-up ended at"), std::string::npos) << output;
+    for (const char* file : {"tavSettings.txt", "tavCloudSave.txt"})
+        EXPECT_NE(output.find(std::string(file) + ": No storage folder: "), std::string::npos) << output;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "ui/Dialogue.h"
 #include "veskBits/VeskDialogue.h"
 #include "platform/Application.h"
+#include "platform/Diagnostics.h"
 #include "platform/Error.h"
 #include "platform/Event.h"
 #include "platform/EventLoop.h"
@@ -27,7 +28,9 @@
 #include "platform/HeadlessScreen.h"
 #include "platform/Json.h"
 #include "platform/Stage.h"
+#include "support/BrokenStorage.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -221,6 +224,63 @@ TEST_F(MainStartUpTest, UnreadableFilesDoNotStopTheStartUp)
     advance(2);
     EXPECT_FALSE(Main::loadingScreen);
     EXPECT_EQ(titleMusicStarts(), 1);
+}
+
+// Storage that cannot be read or written is reported, and the start-up still
+// ends in the title screen with the values held.
+TEST_F(MainStartUpTest, TheStartUpEndsWhenTheStorageFolderCannotBeWrittenOrReadAndReportsWhy)
+{
+    const std::string progress = (storage / "tavCloudSave.txt").string();
+    const std::string settings = (storage / "tavSettings.txt").string();
+    struct Case {
+        std::string name;
+        std::function<void()> breakIt;
+        std::vector<std::string> lines; // the beginnings of the lines reported
+    };
+    std::unique_ptr<FullDisk> disk;
+    std::unique_ptr<FileInPlaceOfFolder> blocked;
+    const Case cases[] = {
+        {"an unreadable progress file on a full disk",
+         [&] {
+             writeStored("tavCloudSave.txt", "garbage{");
+             disk = std::make_unique<FullDisk>();
+         },
+         {"Could not write " + progress + ".corrupt-1: File too large", "tavCloudSave.txt is not valid JSON"}},
+        {"folders where the files should be",
+         [&] {
+             std::filesystem::create_directories(storage / "tavCloudSave.txt");
+             std::filesystem::create_directories(storage / "tavSettings.txt");
+         },
+         {settings + " is a folder, not a file", progress + " is a folder, not a file"}},
+        {"a file where the folder should be", [&] { blocked = std::make_unique<FileInPlaceOfFolder>(storage); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(storage);
+        std::filesystem::create_directories(storage);
+        platform::Diagnostics::clear();
+        c.breakIt();
+        int ended = 0;
+        Main::onStartUpDone = [&] { ++ended; };
+        start();
+        advance(2);
+        disk.reset();
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(Main::loadingScreen);
+        EXPECT_TRUE(Main::titleScreen);
+        EXPECT_EQ(RemoteSaveData::message, "Hello!");
+        const auto lines = storageReports();
+        ASSERT_EQ(lines.size(), c.lines.size()) << testing::PrintToString(lines);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind(c.lines[i], 0), 0u) << lines[i];
+        blocked.reset();
+        EXPECT_FALSE(std::filesystem::exists(storage / "tavCloudSave.txt.corrupt-1")) << "no copy, not even of 0 bytes";
+        if (c.name.starts_with("an unreadable")) {
+            EXPECT_EQ(readStored("tavCloudSave.txt"), "garbage{");
+        }
+        stage->removeChildren();
+        Main::titleScreen.reset();
+    }
 }
 
 TEST_F(MainStartUpTest, WithoutAPublicBuildANewGameStartsInsteadOfTheTitleScreen)

@@ -6,6 +6,7 @@
 #include "inventory/Item.h"
 #include "pim/Utils.h"
 #include "platform/Diagnostics.h"
+#include "support/BrokenStorage.h"
 
 #include <cmath>
 #include <memory>
@@ -145,6 +146,7 @@ TEST_F(RemoteSaveDataTest, UnknownAndMissingKeys)
     RemoteSaveData::saveData();
     EXPECT_EQ(readStored(fileName).find("extra"), std::string::npos);
     EXPECT_TRUE(platform::Diagnostics::lines().empty());
+    EXPECT_FALSE(stored(fileName + ".corrupt-1"));
 }
 
 TEST_F(RemoteSaveDataTest, ATextOrCounterOfAnotherKindKeepsItsValueAndNamesTheKey)
@@ -161,10 +163,21 @@ TEST_F(RemoteSaveDataTest, ATextOrCounterOfAnotherKindKeepsItsValueAndNamesTheKe
     EXPECT_EQ(platform::Diagnostics::lines(),
               (Texts{"tavCloudSave.txt: the field \"message\" should be a text; it keeps its value",
                      "tavCloudSave.txt: the field \"numberOfGamesPlayed\" should be a number; it keeps its value",
-                     "tavCloudSave.txt: the field \"scene\" should be a text; it keeps its value"}));
-    // Nothing is lost: the file is neither rewritten nor copied.
-    EXPECT_EQ(readStored(fileName), text);
-    EXPECT_FALSE(stored(fileName + ".corrupt-1"));
+                     "tavCloudSave.txt: the field \"scene\" should be a text; it keeps its value",
+                     // The next write stores the values held: the file's own go aside first.
+                     "tavCloudSave.txt: a field was dropped; its bytes are kept in " +
+                         (storage / (fileName + ".corrupt-1")).string()}));
+    EXPECT_EQ(readStored(fileName + ".corrupt-1"), text);
+    EXPECT_EQ(readStored(fileName), text) << "not rewritten at once";
+    RemoteSaveData::saveData();
+    EXPECT_NE(readStored(fileName).find(R"("numberOfGamesPlayed":0)"), std::string::npos);
+    EXPECT_FALSE(stored(fileName + ".corrupt-2"));
+
+    // A later load that drops a field again keeps a second copy.
+    writeStored(fileName, R"({"numberOfGamesFinished":"2"})");
+    EXPECT_TRUE(reload());
+    EXPECT_EQ(readStored(fileName + ".corrupt-1"), text);
+    EXPECT_EQ(readStored(fileName + ".corrupt-2"), R"({"numberOfGamesFinished":"2"})");
 }
 
 TEST_F(RemoteSaveDataTest, CountersAreCutTowardZeroToThirtyTwoBits)
@@ -250,12 +263,56 @@ TEST_F(RemoteSaveDataTest, AFailedWriteLeavesTheOldFile)
     RemoteSaveData::gainAchievement("Hero");
     RemoteSaveData::saveData();
     const auto old = readStored(fileName);
-    // A folder where the temporary file goes refuses the write, even for root.
-    std::filesystem::create_directories(storage / ("." + fileName + ".tmp") / "inside");
     RemoteSaveData::resetAchievements();
-    EXPECT_THROW(RemoteSaveData::saveData(), std::exception);
+    {
+        FullDisk disk;
+        RemoteSaveData::saveData();
+    }
     EXPECT_EQ(readStored(fileName), old);
     EXPECT_EQ(record->data, old);
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              Texts{"Could not write " + (storage / fileName).string() + ": File too large; the file stays as it was"});
+    RemoteSaveData::saveData();
+    EXPECT_EQ(readStored(fileName).find("Hero"), std::string::npos);
+}
+
+// A file that cannot be read whole, in a folder that cannot be written: the
+// file stays until its bytes can be kept, then it is rewritten.
+TEST_F(RemoteSaveDataTest, AFailedLoadOnAFullDiskLeavesTheFileUntilItsBytesAreKept)
+{
+    writeStored(fileName, "garbage{");
+    {
+        FullDisk disk;
+        EXPECT_FALSE(load());
+    }
+    EXPECT_EQ(readStored(fileName), "garbage{");
+    EXPECT_FALSE(stored(fileName + ".corrupt-1"));
+    const auto& lines = platform::Diagnostics::lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Could not write " + (storage / (fileName + ".corrupt-1")).string() +
+                            ": File too large; the file stays as it is until its bytes are kept");
+    EXPECT_EQ(lines[1].rfind("tavCloudSave.txt is not valid JSON", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("; its bytes could not be kept, so it is not replaced"), std::string::npos) << lines[1];
+
+    RemoteSaveData::saveData();
+    EXPECT_EQ(readStored(fileName + ".corrupt-1"), "garbage{");
+    EXPECT_EQ(readStored(fileName), initialRecord);
+}
+
+// A folder where the file should be is no empty file: nothing is copied, and
+// the writes that cannot replace it are reported once.
+TEST_F(RemoteSaveDataTest, AFolderInPlaceOfTheFileIsReportedAndNeverCopied)
+{
+    std::filesystem::create_directories(storage / fileName / "inside");
+    EXPECT_FALSE(load());
+    RemoteSaveData::saveData();
+    RemoteSaveData::saveData();
+    const auto path = (storage / fileName).string();
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              (Texts{path + " is a folder, not a file; the game goes on without it",
+                     "Could not replace " + path + ": Is a directory; the file stays as it was"}));
+    EXPECT_FALSE(stored(fileName + ".corrupt-1"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(RemoteSaveDataTest, ANanStatIsWrittenAsNull)

@@ -4,14 +4,69 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& step, const std::filesystem::path& file, int code)
+{
+    throw Error("Could not " + step + " " + file.string() + ": " + std::strerror(code));
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// A new file that no other writer can hold: -1 with errno when `path` exists
+// or cannot be made.
+int createExclusively(const std::filesystem::path& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+// Writes the bytes into the new file `path`, syncs and closes it; on failure
+// removes it and raises an error naming `file`.
+void fill(int descriptor, const std::filesystem::path& path, const std::string& bytes, const std::filesystem::path& file)
+{
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && !error;) {
+        const auto n = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (n >= 0)
+            done += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (!error && ::fsync(descriptor) != 0)
+        error = errno;
+    if (::close(descriptor) != 0 && !error)
+        error = errno;
+    if (error) {
+        ::unlink(path.c_str());
+        fail("write", file, error);
+    }
+}
+
+// A rename or a new name reaches the disk only with its folder.
+void syncFolder(const std::filesystem::path& file)
+{
+    const int folder = ::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        fail("sync the folder of", file, errno);
+    const int error = ::fsync(folder) == 0 ? 0 : errno;
+    ::close(folder);
+    if (error)
+        fail("sync the folder of", file, error);
+}
+
+} // namespace
 
 std::optional<std::filesystem::path> Storage::folderOverride;
 
@@ -19,6 +74,7 @@ std::filesystem::path Storage::folder()
 {
     if (folderOverride)
         return *folderOverride;
+    // A failure is not kept: the next call asks again.
     static const std::filesystem::path prefs = [] {
         char* path = SDL_GetPrefPath("", "hatchling");
         if (!path)
@@ -39,34 +95,71 @@ void Storage::setFolder(std::filesystem::path folder)
 std::optional<std::string> Storage::read(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in || in.bad())
-        throw Error("Could not read " + file.string() + ": " + std::strerror(errno));
-    return std::move(bytes).str();
+    if (error)
+        fail("read", file, error.value());
+    if (status.type() == std::filesystem::file_type::directory)
+        throw Error(file.string() + " is a folder, not a file");
+    if (status.type() != std::filesystem::file_type::regular)
+        throw Error(file.string() + " is not a regular file");
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        fail("read", file, errno);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const auto n = ::read(descriptor, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int code = errno;
+            ::close(descriptor);
+            fail("read", file, code);
+        }
+    }
+    ::close(descriptor);
+    return bytes;
 }
 
 void Storage::writeAtomically(const std::filesystem::path& file, const std::string& bytes)
 {
-    const auto temporary = file.parent_path() / ("." + file.filename().string() + ".tmp");
-    auto fail = [&](const char* step) {
-        const std::string reason = std::strerror(errno);
-        std::remove(temporary.c_str());
-        throw Error("Could not " + std::string(step) + " " + file.string() + ": " + reason);
-    };
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out)
-        fail("write");
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool flushed = std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
-    if (std::fclose(out) != 0 || !written || !flushed)
-        fail("write");
-    if (std::rename(temporary.c_str(), file.c_str()) != 0)
-        fail("replace");
+    // A name of this process and this write, created exclusively: no other
+    // writer, in this process or another, can write into it meanwhile.
+    static std::atomic<unsigned> writes = 0;
+    const std::string stem = "." + file.filename().string() + "." + std::to_string(::getpid()) + "-";
+    std::filesystem::path temporary;
+    int descriptor = -1;
+    while (descriptor < 0) {
+        temporary = folderOf(file) / (stem + std::to_string(++writes) + ".tmp");
+        descriptor = createExclusively(temporary);
+        if (descriptor < 0 && errno != EEXIST)
+            fail("write", file, errno);
+    }
+    fill(descriptor, temporary, bytes, file);
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        fail("replace", file, code);
+    }
+    syncFolder(file);
+}
+
+bool Storage::writeNew(const std::filesystem::path& file, const std::string& bytes)
+{
+    const int descriptor = createExclusively(file);
+    if (descriptor < 0) {
+        if (errno == EEXIST)
+            return false;
+        fail("write", file, errno);
+    }
+    // A crash mid-way leaves a part of the copy, never a part of anything else.
+    fill(descriptor, file, bytes, file);
+    syncFolder(file);
+    return true;
 }
 
 } // namespace platform

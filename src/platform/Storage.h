@@ -7,18 +7,25 @@
 namespace platform {
 
 // The per-user storage folder of the application and safe whole-file writes.
+// Every failure raises an error naming the file and the system's reason.
 class Storage {
 public:
     // SDL's preference folder for the game (it honours XDG_DATA_HOME), created
-    // on first use.
+    // on first use; an error when it cannot be made.
     static std::filesystem::path folder();
     static void setFolder(std::filesystem::path folder);
 
-    // None when the file does not exist; an error when it exists but cannot be read.
+    // None when the file does not exist; an error when it exists but cannot be
+    // read, or is a folder.
     static std::optional<std::string> read(const std::filesystem::path& file);
-    // Writes to a temporary file beside the target and renames it over the
-    // target, so a crash leaves the old file or the new one, never a part.
+    // Writes to a temporary file of this write's own beside the target,
+    // renames it over the target, then syncs the folder: a crash, a power loss
+    // or a second writer leaves the old file or the new one, never a part.
+    // On failure the temporary file goes and the target stays as it was.
     static void writeAtomically(const std::filesystem::path& file, const std::string& bytes);
+    // Writes a file under a name that nothing holds yet; false, writing
+    // nothing, when the name is taken.
+    static bool writeNew(const std::filesystem::path& file, const std::string& bytes);
 
 private:
     static std::optional<std::filesystem::path> folderOverride;

@@ -5,9 +5,11 @@
 #include "RemoteSaveData.h"
 #include "metaGame/OptionsScreen.h"
 #include "pim/Rndm.h"
+#include "platform/Diagnostics.h"
 #include "platform/NumberText.h"
 #include "platform/PictureCache.h"
 #include "platform/Screens.h"
+#include "support/BrokenStorage.h"
 
 #include <sstream>
 
@@ -191,6 +193,29 @@ TEST_F(OptionsScreenTest, APressAwayFromTheTracksWritesNothingButLeavingDoes)
     EXPECT_EQ(clicks(), before + 1);
     EXPECT_FALSE(title->optionsScreen) << "the title screen was told at once";
     EXPECT_FALSE(options->parent()) << "gone at once without the public build's motions";
+}
+
+// The settings file that cannot be written is reported, and the screen closes
+// as after a good write; the next leave writes it.
+TEST_F(OptionsScreenTest, LeavingWhenTheSettingsCannotBeWrittenStillCloses)
+{
+    platform::Diagnostics::clear();
+    {
+        FileInPlaceOfFolder blocked(storage);
+        open();
+        pressOn(*options->backButton);
+        EXPECT_FALSE(title->optionsScreen);
+        EXPECT_FALSE(options->parent());
+        open();
+        pressOn(*options->backButton);
+        EXPECT_FALSE(title->optionsScreen);
+    }
+    EXPECT_EQ(storageReports(),
+              std::vector<std::string>{"Could not write " + (storage / "tavSettings.txt").string() +
+                                       ": Not a directory; the file stays as it was"});
+    open();
+    pressOn(*options->backButton);
+    EXPECT_EQ(lines(storedSettings()).size(), 7u);
 }
 
 TEST_F(OptionsScreenTest, ConfirmationPairsReplaceEachOtherAndTheBackKeyClosesThemFirst)

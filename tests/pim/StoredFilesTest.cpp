@@ -6,6 +6,7 @@
 #include "pim/JSONLoader.h"
 #include "pim/SaveFile.h"
 #include "pim/SteamWorks.h"
+#include "support/BrokenStorage.h"
 
 namespace {
 
@@ -96,11 +97,84 @@ TEST_F(StoredFilesTest, KeptCopiesNeverOverwriteEachOther)
 {
     pim::SaveFile file("p.txt");
     file.save("first");
-    EXPECT_EQ(file.keepCopy().filename(), "p.txt.corrupt-1");
+    EXPECT_EQ(file.keepCopy()->filename(), "p.txt.corrupt-1");
+    writeStored("p.txt.corrupt-2", "another copy of the game's");
     file.save("second");
-    EXPECT_EQ(file.keepCopy().filename(), "p.txt.corrupt-2");
+    EXPECT_EQ(file.keepCopy()->filename(), "p.txt.corrupt-3");
     EXPECT_EQ(readStored("p.txt.corrupt-1"), "first");
-    EXPECT_EQ(readStored("p.txt.corrupt-2"), "second");
+    EXPECT_EQ(readStored("p.txt.corrupt-2"), "another copy of the game's");
+    EXPECT_EQ(readStored("p.txt.corrupt-3"), "second");
+}
+
+// A failure is reported on one line while it lasts; the file and its data stay
+// as they were, and each save tries again.
+TEST_F(StoredFilesTest, AFailedSaveIsReportedOnceWhileItLastsAndTheNextSaveTriesAgain)
+{
+    const auto path = (storage / "f.txt").string();
+    pim::SaveFile file("f.txt");
+    EXPECT_TRUE(file.save("old"));
+    const std::vector<std::string> full = {"Could not write " + path + ": File too large; the file stays as it was"};
+    {
+        FullDisk disk;
+        EXPECT_FALSE(file.save("new"));
+        EXPECT_FALSE(file.save("newer"));
+    }
+    EXPECT_EQ(platform::Diagnostics::lines(), full);
+    EXPECT_EQ(readStored("f.txt"), "old");
+    EXPECT_EQ(file.data, "old");
+
+    EXPECT_TRUE(file.save("new"));
+    EXPECT_EQ(readStored("f.txt"), "new");
+    {
+        FullDisk disk;
+        EXPECT_FALSE(file.save("newer")) << "a failure after a success is a new one";
+    }
+    {
+        FileInPlaceOfFolder blocked(storage);
+        EXPECT_FALSE(file.save("newer")) << "and so is another reason";
+        EXPECT_FALSE(file.save("newer"));
+    }
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              (std::vector<std::string>{full[0], full[0],
+                                        "Could not write " + path + ": Not a directory; the file stays as it was"}));
+    EXPECT_EQ(readStored("f.txt"), "new");
+}
+
+TEST_F(StoredFilesTest, AFolderInPlaceOfTheFileIsReportedAndCountsAsNoFile)
+{
+    std::filesystem::create_directories(storage / "f.txt");
+    pim::SaveFile file("f.txt");
+    bool found = true;
+    file.load([&](bool f) { found = f; });
+    EXPECT_FALSE(found);
+    EXPECT_EQ(file.data, std::nullopt);
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              std::vector<std::string>{(storage / "f.txt").string() +
+                                       " is a folder, not a file; the game goes on without it"});
+}
+
+// Until the bytes to keep are kept, the file they came from is not replaced.
+TEST_F(StoredFilesTest, ACopyThatCannotBeMadeYetHoldsBackEverySaveUntilItIsMade)
+{
+    writeStored("p.txt", "precious");
+    pim::SaveFile file("p.txt");
+    file.load([](bool) {});
+    {
+        FullDisk disk;
+        EXPECT_EQ(file.keepCopy(), std::nullopt);
+        EXPECT_FALSE(file.save("fresh"));
+        EXPECT_FALSE(file.save("fresh"));
+    }
+    EXPECT_EQ(readStored("p.txt"), "precious");
+    EXPECT_FALSE(std::filesystem::exists(storage / "p.txt.corrupt-1")) << "no part of a copy is kept";
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              std::vector<std::string>{"Could not write " + (storage / "p.txt.corrupt-1").string() +
+                                       ": File too large; the file stays as it is until its bytes are kept"});
+    EXPECT_TRUE(file.save("fresh"));
+    EXPECT_EQ(readStored("p.txt.corrupt-1"), "precious");
+    EXPECT_EQ(readStored("p.txt"), "fresh");
+    EXPECT_TRUE(file.save("fresher"));
+    EXPECT_FALSE(std::filesystem::exists(storage / "p.txt.corrupt-2"));
 }
 
 TEST_F(StoredFilesTest, OutsideServicesDoNothing)

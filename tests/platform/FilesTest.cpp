@@ -7,13 +7,32 @@
 #include "platform/PictureCache.h"
 #include "platform/Storage.h"
 #include "platform/TextLoader.h"
+#include "support/BrokenStorage.h"
+#include "support/ErrorOf.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace platform;
+
+namespace {
+
+// Everything in the folder but the given file.
+std::vector<std::string> othersIn(const std::filesystem::path& folder, const std::string& file)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename() != file)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
 
 class FilesTest : public GameTest {};
 
@@ -98,12 +117,81 @@ TEST_F(FilesTest, WritesReplaceTheWholeFileAndLeaveNoTemporary)
     EXPECT_EQ(Storage::read(Storage::folder() / "none.txt"), std::nullopt);
 }
 
-TEST_F(FilesTest, AFailedWriteKeepsTheOldFile)
+
+TEST_F(FilesTest, AFailedWriteNamesTheFileAndTheReasonAndLeavesTheOldFileAndNoTemporary)
 {
     const auto file = Storage::folder() / "f.txt";
+    const auto folder = Storage::folder() / "folder.txt";
     Storage::writeAtomically(file, "old");
-    // A folder where the temporary file must go makes the write fail, even for root.
-    std::filesystem::create_directory(Storage::folder() / ".f.txt.tmp");
-    EXPECT_THROW(Storage::writeAtomically(file, "new"), std::exception);
+    std::filesystem::create_directories(folder / "inside");
+    {
+        FullDisk full;
+        EXPECT_EQ(errorOf([&] { Storage::writeAtomically(file, "new"); }),
+                  "Could not write " + file.string() + ": File too large");
+        EXPECT_EQ(errorOf([&] { Storage::writeNew(Storage::folder() / "g.txt", "new"); }),
+                  "Could not write " + (Storage::folder() / "g.txt").string() + ": File too large");
+    }
     EXPECT_EQ(Storage::read(file), "old");
+    // The temporary file is written whole before the rename finds a folder.
+    EXPECT_EQ(errorOf([&] { Storage::writeAtomically(folder, "new"); }),
+              "Could not replace " + folder.string() + ": Is a directory");
+    EXPECT_EQ(othersIn(Storage::folder(), "folder.txt"), std::vector<std::string>{"f.txt"});
+    {
+        FileInPlaceOfFolder blocked(Storage::folder());
+        EXPECT_EQ(errorOf([&] { Storage::writeAtomically(file, "new"); }),
+                  "Could not write " + file.string() + ": Not a directory");
+        EXPECT_EQ(Storage::read(file), std::nullopt) << "nothing can stand there";
+    }
+    EXPECT_EQ(Storage::read(file), "old");
+}
+
+TEST_F(FilesTest, AFolderWhereAFileShouldBeIsNotReadAsAnEmptyFile)
+{
+    const auto folder = Storage::folder() / "f.txt";
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(errorOf([&] { Storage::read(folder); }), folder.string() + " is a folder, not a file");
+}
+
+TEST_F(FilesTest, ANewFileNeverReplacesOneThatIsThere)
+{
+    const auto file = Storage::folder() / "copy.txt";
+    EXPECT_TRUE(Storage::writeNew(file, "first"));
+    EXPECT_FALSE(Storage::writeNew(file, "second"));
+    EXPECT_EQ(Storage::read(file), "first");
+    EXPECT_EQ(othersIn(Storage::folder(), "copy.txt"), std::vector<std::string>{});
+}
+
+// Two copies of the game saving into one folder at once: whoever renames last
+// wins, and nobody ever finds a cut or mixed file.
+TEST_F(FilesTest, TwoWritersAtOnceNeverLeaveACutFile)
+{
+    const auto file = Storage::folder() / "p.txt";
+    const std::string texts[] = {"{" + std::string(5000, 'a') + "}", "{bb}"};
+    Storage::writeAtomically(file, texts[1]);
+    std::atomic<int> running = 2;
+    std::atomic<int> failures = 0;
+    auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 1500; ++i) {
+            try {
+                Storage::writeAtomically(file, text);
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        }
+        --running;
+    };
+    std::thread first(writer, texts[0]), second(writer, texts[1]);
+    int checks = 0, cut = 0;
+    while (running > 0 || checks == 0) {
+        const auto now = Storage::read(file);
+        ++checks;
+        cut += now != texts[0] && now != texts[1];
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(cut, 0) << "of " << checks << " checks";
+    EXPECT_EQ(failures, 0);
+    const auto last = Storage::read(file);
+    EXPECT_TRUE(last == texts[0] || last == texts[1]);
+    EXPECT_EQ(othersIn(Storage::folder(), "p.txt"), std::vector<std::string>{});
 }
