@@ -38,6 +38,45 @@ struct Atom {
     double width;
 };
 
+// The width of a row as it fills, the same as setting it would give: the
+// pieces before the last are summed once, and a word costs one measure of
+// the piece it joins, not a measure of the whole row again.
+class RowFill {
+public:
+    double widthWith(const Atom& atom, TTF_Font* font, std::uint32_t color) const
+    {
+        if (joins(font, color))
+            return closed + measure(font, text + atom.text);
+        return closed + lastWidth() + atom.width;
+    }
+
+    void add(const Atom& atom, TTF_Font* font, std::uint32_t color)
+    {
+        if (joins(font, color)) {
+            text += atom.text;
+            return;
+        }
+        closed += lastWidth();
+        started = true;
+        pieceFont = font;
+        pieceColor = color;
+        text = atom.text;
+    }
+
+private:
+    bool joins(TTF_Font* font, std::uint32_t color) const
+    {
+        return started && font == pieceFont && color == pieceColor;
+    }
+    double lastWidth() const { return started ? measure(pieceFont, text) : 0; }
+
+    double closed = 0;
+    bool started = false;
+    TTF_Font* pieceFont = nullptr;
+    std::uint32_t pieceColor = 0;
+    std::string text;
+};
+
 } // namespace
 
 TextField::TextField()
@@ -192,18 +231,19 @@ void TextField::layout() const
     std::vector<Atom> atoms;
     auto flushLine = [&](const TextFormat& breakFormat) {
         std::vector<std::vector<Atom>> rows(1);
+        RowFill fill;
         for (const Atom& atom : atoms) {
-            if (wrapping && !atom.blank && !rows.back().empty()) {
-                std::vector<Atom> longer = rows.back();
-                longer.push_back(atom);
-                if (setRow(longer, breakFormat).width > available)
-                    rows.emplace_back();
+            const TextFormat& format = runs[atom.run].format;
+            TTF_Font* font = fontOf(format);
+            if (wrapping && !atom.blank && !rows.back().empty() &&
+                fill.widthWith(atom, font, format.color) > available) {
+                rows.emplace_back();
+                fill = {};
             }
             if (wrapping && atom.blank && rows.back().empty() && rows.size() > 1)
                 continue; // a wrapped line starts with its word
             if (wrapping && !atom.blank && atom.width > available && rows.back().empty()) {
                 // A word wider than the line breaks between characters.
-                TTF_Font* font = fontOf(runs[atom.run].format);
                 std::string part;
                 for (std::size_t i = 0; i < atom.text.size();) {
                     const std::size_t n = utf8Length(atom.text, i);
@@ -218,9 +258,12 @@ void TextField::layout() const
                     i += n;
                 }
                 rows.back().push_back({part, atom.run, false, measure(font, part)});
+                fill.add(rows.back().back(), font, format.color);
                 continue;
             }
             rows.back().push_back(atom);
+            if (wrapping)
+                fill.add(atom, font, format.color);
         }
         for (auto& row : rows) {
             // Trailing blanks of a wrapped line take no room.
