@@ -1,7 +1,8 @@
 // Frame time of a busy screen through the display list beside drawing the
 // same textured quads directly with SDL, the display list's own per-frame
-// work without drawing, a text change with a drop shadow, the blur of the
-// title screen's backdrop, and the title screen's building with its medals.
+// work without drawing, a text change with a drop shadow, a long wrapped
+// line of dialogue, the blur of the title screen's backdrop, and the title
+// screen's building with its medals.
 // OpenGL runs when a display is there: xvfb-run -a env SDL_VIDEODRIVER=x11 benchmarks
 #include "LocalSaveData.h"
 #include "RemoteSaveData.h"
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -265,6 +267,33 @@ void BM_TextChangeWithDropShadow(benchmark::State& state)
     state.SetLabel("ms per change");
 }
 BENCHMARK(BM_TextChangeWithDropShadow)->Unit(benchmark::kMillisecond);
+
+// A long line of dialogue as the portrait board shows it: bold, wrapped at
+// the board's width, with its drop shadow. The argument is its length in
+// words; the time per word should not grow with it.
+void BM_WrappedDialogueText(benchmark::State& state)
+{
+    EventLoop::instance().useManualClock(0);
+    Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
+    TextFormat format;
+    format.font = pim::BitmapText::regularFont;
+    format.bold = true;
+    format.size = 20;
+    format.color = 0xFFFFFF;
+    const std::vector<std::string> words = {"The", "monster", "looks", "at", "you", "and", "waits", "for", "a",
+                                            "word", "of", "kindness,", "showing", "every", "sharp", "tooth."};
+    std::string text;
+    for (int i = 0; i < state.range(0); ++i)
+        text += (i ? " " : "") + words[static_cast<std::size_t>(i) % words.size()];
+    for (auto _ : state) {
+        pim::BitmapText shown(text, format, {DropShadowFilter{}}, 680.0);
+        benchmark::DoNotOptimize(shown.bitmap.get());
+    }
+    state.counters["time_per_word"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                    benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WrappedDialogueText)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // The title screen's backdrop: a 1306 x 768 picture with room for the blur
 // around it, blurred 4 x 4 three times, as its first frame draws it.
