@@ -177,13 +177,12 @@ void PictureCache::decodeAhead(const std::vector<std::string>& ids)
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     std::vector<std::pair<std::filesystem::path, std::promise<std::shared_ptr<BitmapData>>>> work;
     for (const std::string& id : ids) {
-        if (!Assets::exists(id))
+        // The file is looked at last: a fade asks ahead for pictures mostly decoded already.
+        const auto file = Assets::pathOf(id);
+        if (!file || settled(*file) || decoding().contains(*file) || !Assets::exists(id))
             continue;
-        const std::filesystem::path file = *Assets::pathOf(id);
-        if (settled(file) || decoding().contains(file))
-            continue;
-        work.emplace_back(file, std::promise<std::shared_ptr<BitmapData>>());
-        decoding().emplace(file, work.back().second.get_future());
+        work.emplace_back(*file, std::promise<std::shared_ptr<BitmapData>>());
+        decoding().emplace(*file, work.back().second.get_future());
     }
     if (work.empty())
         return;
