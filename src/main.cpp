@@ -1,5 +1,8 @@
 // Starts the game: a window (or an off-screen screen), the preloader, then
-// the shell, and runs the loop until the window closes.
+// the shell, and runs the loop until the window closes. Without a display
+// (and without --headless), or when the game cannot go on (an incomplete or
+// damaged asset tree), it says why and exits with status 1; with a window,
+// the reason also shows in a message box.
 //
 //   hatchling [--headless] [--screenshot FILE] [--startup-report]
 //
@@ -19,8 +22,10 @@
 #include "platform/Audio.h"
 #include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
+#include "platform/FontLibrary.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/PictureCache.h"
+#include "platform/SdlLibrary.h"
 #include "platform/Stage.h"
 #include "platform/Window.h"
 
@@ -136,14 +141,26 @@ void start(const std::shared_ptr<platform::Stage>& stage, std::shared_ptr<Custom
 
 // Everything on the stage goes while the loop and the sound still exist:
 // first the loop's pending work (tweens hold what they move), then the shell.
-void tearDown(platform::Stage& stage)
+// Returns why the game could not go on, if it could not.
+std::optional<std::string> tearDown(platform::Stage& stage)
 {
+    auto failure = platform::Application::instance().failure();
     platform::EventLoop::instance().useRealClock();
     stage.removeChildren();
+    return failure;
 }
 
-int run(const Options& options)
+// The exit status; `failure` says why the game could not go on, already
+// reported.
+int run(const Options& options, std::optional<std::string>& failure)
 {
+    // Where no display opens, SDL falls back to a driver that shows nothing
+    // and the game would run unseen.
+    if (!options.headless && platform::SdlLibrary::video() && platform::SdlLibrary::videoFellBackToNothing()) {
+        std::fprintf(stderr, "hatchling: no display was found (neither DISPLAY nor WAYLAND_DISPLAY opens one); "
+                             "run \"hatchling --headless\" to run the game without a window\n");
+        return 1;
+    }
     platform::EventLoop::instance().useRealClock();
     // The first screens' pictures decode while the window opens, each
     // screen's beside the others; the title screen's backdrop, the largest
@@ -155,6 +172,12 @@ int run(const Options& options)
     // The sound device opens while they decode; the title screen's music is
     // the first to play.
     platform::Audio::backend();
+    // Nothing shows without the fonts: a wrong or empty asset tree says so
+    // before any other part of it is missed.
+    platform::FontLibrary::readTable();
+    failure = platform::Application::instance().failure();
+    if (failure)
+        return 1;
     StartUpWatch watch(options);
     std::shared_ptr<CustomPreloader> preloader;
     if (options.headless) {
@@ -163,8 +186,8 @@ int run(const Options& options)
         screen.onFrameDrawn = [&] { watch.frameDrawn([&] { return screen.readBack(); }); };
         start(stage, preloader);
         screen.run(stage);
-        tearDown(*stage);
-        return 0;
+        failure = tearDown(*stage);
+        return failure ? 1 : 0;
     }
     platform::Window::Options windowOptions;
     windowOptions.title = "Hatchling";
@@ -172,8 +195,8 @@ int run(const Options& options)
     window.onFrameDrawn = [&] { watch.frameDrawn([&] { return window.readFrame(); }); };
     start(window.stage(), preloader);
     window.run();
-    tearDown(*window.stage());
-    return 0;
+    failure = tearDown(*window.stage());
+    return failure ? 1 : 0;
 }
 
 } // namespace
@@ -184,11 +207,18 @@ int main(int argc, char** argv)
     if (!options)
         return 2;
     int status = 1;
+    std::optional<std::string> failure;
     try {
-        status = run(*options);
+        status = run(*options, failure);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "hatchling: %s\n", error.what());
+        failure = platform::Diagnostics::describe(error);
+        std::fprintf(stderr, "hatchling: %s\n", failure->c_str());
     }
     SDL_Quit();
+    // A player without a terminal learns why, too; without a display the box
+    // fails quietly. It needs no more of SDL, and once SDL has ended a signal
+    // while it waits ends the process plainly.
+    if (failure && !options->headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hatchling cannot go on", failure->c_str(), nullptr);
     return status;
 }

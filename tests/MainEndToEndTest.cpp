@@ -1,18 +1,56 @@
 #include "support/GameTest.h"
 
+#include "support/GameProcess.h"
+
 #include "platform/BitmapData.h"
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
-class MainEndToEndTest : public GameTest {};
+using namespace std::chrono_literals;
+
+class MainEndToEndTest : public GameTest {
+protected:
+    // The game started from a terminal with no display: the test's own
+    // drivers and display are not passed on. A login session has a runtime
+    // folder; without one the display libraries complain on their own.
+    std::unique_ptr<GameProcess> launch(const std::vector<std::string>& arguments,
+                                        std::vector<std::string> environment = {})
+    {
+        std::filesystem::create_directories(root / "run");
+        std::vector<std::string> player = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                                           "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent",
+                                           "XDG_DATA_HOME=" + (root / "xdg").string(),
+                                           "XDG_RUNTIME_DIR=" + (root / "run").string()};
+        player.insert(player.end(), environment.begin(), environment.end());
+        return std::make_unique<GameProcess>(arguments, player);
+    }
+
+    // The game that cannot go on ends by itself, soon, with a failure and
+    // one line that names the cause.
+    static void expectFailureNaming(GameProcess& game, const std::string& cause)
+    {
+        const auto status = game.waitUntil(GameProcess::Clock::now() + 20s);
+        ASSERT_TRUE(status) << "still running; so far:\n" << game.errors;
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by a signal\n" << game.errors;
+        EXPECT_NE(WEXITSTATUS(*status), 0) << game.errors;
+        EXPECT_EQ(std::count(game.errors.begin(), game.errors.end(), '\n'), 1) << game.errors;
+        EXPECT_NE(game.errors.find(cause), std::string::npos) << game.errors;
+    }
+};
 
 // Runs a shell command; its exit status and everything it printed.
 std::pair<int, std::string> run(const std::string& command)
@@ -86,6 +124,70 @@ TEST_F(MainEndToEndTest, TheGameStartsWithoutAStorageFolder)
     EXPECT_NE(output.find("start-up ended at"), std::string::npos) << output;
     for (const char* file : {"tavSettings.txt", "tavCloudSave.txt"})
         EXPECT_NE(output.find(std::string(file) + ": No storage folder: "), std::string::npos) << output;
+}
+
+// SDL would fall back to a driver that shows nothing, and the game would run
+// unseen until killed.
+TEST_F(MainEndToEndTest, WithoutADisplayTheGameSaysSoAndHowToRunHeadless)
+{
+    auto game = launch({});
+    expectFailureNaming(*game, "no display");
+    EXPECT_NE(game->errors.find("--headless"), std::string::npos) << game->errors;
+}
+
+TEST_F(MainEndToEndTest, AnEmptyAssetTreeEndsTheGameNamingWhatIsMissing)
+{
+    std::filesystem::create_directories(root / "empty");
+    auto game = launch({"--headless"}, {"HATCHLING_ASSETS=" + (root / "empty").string()});
+    expectFailureNaming(*game, "fonts/fonts.json");
+}
+
+// The bundled tree without one of its scripts; without a public build the
+// start-up goes straight into a game, which loads the scripts.
+TEST_F(MainEndToEndTest, AScriptMissingFromTheTreeEndsTheGameWhenItLoads)
+{
+    const std::filesystem::path bundled = HATCHLING_BUNDLED_ASSETS, tree = root / "tree";
+    std::filesystem::create_directories(tree);
+    for (const auto& entry : std::filesystem::directory_iterator(bundled))
+        if (entry.is_directory() && entry.path().filename() != "config" && entry.path().filename() != "content")
+            std::filesystem::create_directory_symlink(entry.path(), tree / entry.path().filename());
+    std::filesystem::copy(bundled / "config", tree / "config");
+    std::filesystem::copy(bundled / "content", tree / "content");
+    std::ifstream index(tree / "content/index.vix");
+    ASSERT_NE(std::string(std::istreambuf_iterator<char>(index), {}).find("Quests.vesk"), std::string::npos);
+    std::filesystem::remove(tree / "content/Quests.vesk");
+    std::stringstream config;
+    config << std::ifstream(tree / "config/config.json").rdbuf();
+    std::string text = config.str();
+    const auto at = text.find(R"("publicBuild": true)");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 19, R"("publicBuild": false)");
+    std::ofstream(tree / "config/config.json", std::ios::trunc) << text;
+
+    auto game = launch({"--headless"}, {"HATCHLING_ASSETS=" + tree.string()});
+    expectFailureNaming(*game, "content/Quests.vesk");
+}
+
+// Ctrl+C, `timeout` and a logout end the game off-screen as they do in a
+// window.
+TEST_F(MainEndToEndTest, HeadlessTheGameEndsWithinASecondOfAnInterruptOrATermination)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        auto game = launch({"--headless"});
+        // Sent before the game handles it, the signal would end it the
+        // system's way and show nothing.
+        const auto ready = GameProcess::Clock::now() + 60s;
+        while (!(game->catches(SIGINT) && game->catches(SIGTERM))) {
+            ASSERT_LT(GameProcess::Clock::now(), ready) << "the game never handles the signals\n" << game->errors;
+            ASSERT_FALSE(game->waitUntil(std::min(ready, GameProcess::Clock::now() + 20ms)))
+                << "ended before the signal\n" << game->errors;
+        }
+        game->send(signal);
+        const auto status = game->waitUntil(GameProcess::Clock::now() + 1s);
+        ASSERT_TRUE(status) << "still running a second after the signal\n" << game->errors;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game->errors;
+    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "platform/Stage.h"
 #include "support/BrokenStorage.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -296,6 +297,56 @@ TEST_F(MainStartUpTest, WithoutAPublicBuildANewGameStartsInsteadOfTheTitleScreen
     advance(3);
     EXPECT_FALSE(Main::loadingScreen);
     EXPECT_TRUE(Game::scene);
+}
+
+// The load chain would stop there, with a loading screen or a game that
+// never comes: the program ends instead, with the reason once.
+TEST_F(MainStartUpTest, AnIncompleteOrBrokenTreeEndsTheProgramNamingTheFile)
+{
+    platform::Diagnostics::setStrict(false);
+    const struct {
+        const char* name;
+        const char* file;
+        const char* text; // null removes the file
+        bool publicBuild;
+        std::string reason;
+    } cases[] = {
+        {"no medal file", "config/badges.json", nullptr, true, "Missing packaged file: config/badges.json"},
+        {"no configuration file", "config/config.json", nullptr, true, "Missing packaged file: config/config.json"},
+        {"a cut-off configuration file", "config/config.json", "{\"publicBuild\": ", true,
+         "config/config.json is not valid JSON: "},
+        {"no venues", "config/scenes.json", nullptr, false, "Missing packaged file: config/scenes.json"},
+        {"no script list", "content/index.vix", nullptr, false, "Script file not found: content/index.vix"},
+        {"a listed script missing", "content/main.vesk", nullptr, false, "Script file not found: content/main.vesk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAsset("config/config.json", c.publicBuild ? "{}" : R"({"publicBuild": false})");
+        writeAsset("config/badges.json", "{}");
+        writeGamePack([this](const std::string& id, const std::string& text) { writeAsset(id, text); });
+        if (c.text)
+            writeAsset(c.file, c.text);
+        else
+            std::filesystem::remove(assets / c.file);
+        platform::Diagnostics::clear();
+        bool ended = false;
+        Main::onStartUpDone = [&] { ended = true; };
+
+        start();
+        advance(10);
+        const auto& app = platform::Application::instance();
+        ASSERT_TRUE(app.failure());
+        EXPECT_EQ(app.failure()->rfind(c.reason, 0), 0u) << *app.failure();
+        EXPECT_TRUE(app.exitRequested());
+        // This small tree lacks pictures too, which are reported as well.
+        const auto& lines = platform::Diagnostics::lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), *app.failure()), 1);
+        EXPECT_EQ(ended, !c.publicBuild) << "only a game's own load comes after the start-up";
+
+        stage->removeChildren();
+        platform::EventLoop::instance().useManualClock(0);
+        EXPECT_FALSE(app.failure()) << "a new run starts afresh";
+    }
 }
 
 TEST_F(MainStartUpTest, ASecondLoadingScreenIsRefused)

@@ -17,8 +17,15 @@ void JSONLoader::fileLoadFail()
 {
     const auto text = platform::Assets::readText(localOverrideFileName);
     if (!text)
-        throw platform::Error("Missing packaged file: " + localOverrideFileName);
-    prepareJSON(platform::parseJson(*text, localOverrideFileName));
+        throw platform::FatalError("Missing packaged file: " + localOverrideFileName);
+    // The load chain waits for this file: without it the game cannot go on.
+    try {
+        prepareJSON(platform::parseJson(*text, localOverrideFileName));
+    } catch (const platform::FatalError&) {
+        throw;
+    } catch (const platform::Error& error) {
+        throw platform::FatalError(error);
+    }
 }
 
 void JSONLoader::prepareJSON(platform::Json value)

@@ -18,7 +18,8 @@ public:
 
     void loadJSON();
     void fakeStart();
-    // Reads the packaged copy; raises when it is missing or not valid JSON.
+    // Reads the packaged copy; raises a fatal error when it is missing, not
+    // valid JSON or refused by processJSON.
     void fileLoadFail();
     void prepareJSON(platform::Json value);
     virtual void processJSON() {}

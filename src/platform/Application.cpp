@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Diagnostics.h"
 #include "platform/EventLoop.h"
 
 namespace platform {
@@ -21,6 +22,15 @@ void Application::reset()
 {
     removeAllEventListeners();
     exitWanted = false;
+    failed.reset();
+}
+
+void Application::fail(const std::string& reason)
+{
+    Diagnostics::report(reason);
+    if (!failed)
+        failed = reason;
+    exitWanted = true;
 }
 
 bool Application::keyDown(int keyCode, int charCode)

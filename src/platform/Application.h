@@ -3,6 +3,8 @@
 #include "platform/EventDispatcher.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -21,12 +23,18 @@ public:
 
     void exit() { exitWanted = true; }
     bool exitRequested() const { return exitWanted; }
+    // Ends the program because it cannot go on: the reason is reported, and
+    // the loop stops as after exit(). Only the first reason is kept.
+    void fail(const std::string& reason);
+    // Why the program ended, when it failed.
+    const std::optional<std::string>& failure() const { return failed; }
 
 private:
     Application() = default;
     void reset();
 
     bool exitWanted = false;
+    std::optional<std::string> failed;
 };
 
 } // namespace platform

@@ -22,12 +22,14 @@ void Diagnostics::reportOnce(const std::string& line)
         report(line);
 }
 
-void Diagnostics::reportError(const std::exception& error)
+void Diagnostics::reportError(const std::exception& error) { report(describe(error)); }
+
+std::string Diagnostics::describe(const std::exception& error)
 {
     std::string line = error.what();
     if (const auto* ours = dynamic_cast<const Error*>(&error); ours && !ours->where.empty())
         line += " (at " + ours->where + ")";
-    report(line);
+    return line;
 }
 
 const std::vector<std::string>& Diagnostics::lines() { return log; }

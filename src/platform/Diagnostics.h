@@ -17,6 +17,8 @@ public:
     static void reportOnce(const std::string& line);
     // Reports an error, adding the place it came from when it carries one.
     static void reportError(const std::exception& error);
+    // The line that reports the error.
+    static std::string describe(const std::exception& error);
 
     static const std::vector<std::string>& lines();
     static void clear();

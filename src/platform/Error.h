@@ -15,4 +15,14 @@ public:
     std::string where;
 };
 
+// An error the program cannot go on after: a part of the asset tree it needs
+// is missing, or a data file of it is broken. The loop reports it and ends
+// the program.
+class FatalError : public Error {
+public:
+    using Error::Error;
+    // The same error, keeping its place.
+    explicit FatalError(const Error& error) : Error(error.what()) { where = error.where; }
+};
+
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/EventLoop.h"
 
+#include "platform/Application.h"
 #include "platform/Diagnostics.h"
+#include "platform/Error.h"
 
 #include <algorithm>
 #include <chrono>
@@ -246,7 +248,10 @@ void EventLoop::dispatch(const Handler& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        Diagnostics::reportError(error);
+        if (dynamic_cast<const FatalError*>(&error))
+            Application::instance().fail(Diagnostics::describe(error));
+        else
+            Diagnostics::reportError(error);
         if (Diagnostics::strict())
             throw;
     }

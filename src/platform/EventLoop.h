@@ -57,7 +57,8 @@ public:
     double runDue();
 
     // The boundary of one handler: an error it raises ends it alone and is
-    // reported; the loop goes on (strict mode rethrows).
+    // reported; the loop goes on (strict mode rethrows). A fatal error ends
+    // the program instead.
     static void dispatch(const Handler& handler);
 
     // Per-frame ticks. A handler runs on every frame, whether or not its owner

@@ -1,5 +1,6 @@
 #include "platform/FontLibrary.h"
 
+#include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Diagnostics.h"
 #include "platform/Error.h"
@@ -57,10 +58,8 @@ std::vector<Face> readFaces(const std::filesystem::path& root)
 {
     std::vector<Face> faces;
     const auto text = Assets::readText(FontLibrary::aliasTable);
-    if (!text) {
-        Diagnostics::reportOnce(std::string("No font alias table ") + FontLibrary::aliasTable + " in " + root.string());
-        return faces;
-    }
+    if (!text)
+        throw Error(std::string("No font alias table ") + FontLibrary::aliasTable + " in " + root.string());
     const Json aliases = parseJson(*text, FontLibrary::aliasTable);
     for (const auto& [id, file] : aliases.items()) {
         if (!file.is_string())
@@ -92,13 +91,20 @@ const Table& currentTable()
     try {
         table.faces = readFaces(root);
     } catch (const Error& error) {
-        // Kept as a table without faces, so no later layout reads it again.
-        Diagnostics::reportError(error);
+        // Without its fonts the game shows no text at all: it cannot go on.
+        // The table is kept without faces, so no later layout reads it again.
+        Application::instance().fail(Diagnostics::describe(error));
     }
     return tables.emplace(root, std::move(table)).first->second;
 }
 
 } // namespace
+
+void FontLibrary::readTable()
+{
+    SdlLibrary::fonts();
+    currentTable();
+}
 
 TTF_Font* FontLibrary::face(const std::string& fontId, bool bold, int size)
 {

@@ -18,8 +18,11 @@ public:
 
     // The face for an id at a whole pixel size; the first face of the table
     // serves an empty or unknown id. Null when the table has no usable face.
+    // A table that is missing or broken ends the program (Application::fail).
     // Faces stay open for the life of the program.
     static TTF_Font* face(const std::string& fontId, bool bold, int size);
+    // Reads the alias table now instead of at the first text.
+    static void readTable();
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Error.h"
 #include "platform/EventLoop.h"
+#include "platform/SdlLibrary.h"
 #include "platform/Stage.h"
 
 #include <SDL.h>
@@ -13,6 +14,20 @@
 #include <thread>
 
 namespace platform {
+
+namespace {
+
+// Nothing here reads input: of the waiting events only a quit counts.
+bool quitAsked()
+{
+    bool quit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        quit = quit || event.type == SDL_QUIT;
+    return quit;
+}
+
+} // namespace
 
 HeadlessScreen::HeadlessScreen(int width, int height)
 {
@@ -62,7 +77,8 @@ void HeadlessScreen::run(const std::shared_ptr<Stage>& stage)
                 onFrameDrawn();
         },
         FramePhase::Render);
-    while (!Application::instance().exitRequested()) {
+    SdlLibrary::events();
+    while (!Application::instance().exitRequested() && !quitAsked()) {
         const double wait = std::clamp(loop.runDue(), 0.0, 16.0);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
     }

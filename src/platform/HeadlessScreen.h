@@ -30,7 +30,8 @@ public:
     std::shared_ptr<BitmapData> readBack();
 
     // Runs the loop on the real clock, drawing the stage on every frame,
-    // until the application asks to exit.
+    // until the application asks to exit or an interrupt or termination
+    // signal comes.
     void run(const std::shared_ptr<Stage>& stage);
     // Told on every frame of run() once the frame is drawn.
     std::function<void()> onFrameDrawn;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 namespace platform {
@@ -17,6 +18,29 @@ bool SdlLibrary::video()
         return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }();
     return started;
+}
+
+bool SdlLibrary::videoFellBackToNothing()
+{
+    const char* picked = SDL_GetCurrentVideoDriver();
+    if (!picked || (SDL_strcasecmp(picked, "offscreen") != 0 && SDL_strcasecmp(picked, "dummy") != 0))
+        return false;
+    // The setting may list several drivers, separated by commas.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string wanted = asked ? asked : "";
+    for (std::size_t from = 0; from <= wanted.size();) {
+        const std::size_t comma = std::min(wanted.find(',', from), wanted.size());
+        if (SDL_strcasecmp(wanted.substr(from, comma - from).c_str(), picked) == 0)
+            return false;
+        from = comma + 1;
+    }
+    return true;
+}
+
+void SdlLibrary::events()
+{
+    static const bool started = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    (void)started;
 }
 
 void SdlLibrary::fonts()

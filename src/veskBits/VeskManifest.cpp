@@ -1,8 +1,8 @@
 #include "veskBits/VeskManifest.h"
 
-#include "pim/Assert.h"
 #include "pim/TextLines.h"
 #include "platform/Assets.h"
+#include "platform/Error.h"
 #include "platform/TextLoader.h"
 
 VeskManifest::VeskManifest(OnLoad onLoad) : fileNames{"content/index.vix"}, onLoad(std::move(onLoad))
@@ -36,7 +36,8 @@ platform::EventLoop::TimerId VeskManifest::readContent(const std::string& path, 
 {
     auto fromPackage = [path, onText](const std::string&) {
         const auto packaged = platform::Assets::readText(path);
-        pim::Assert::isTrue(packaged.has_value(), "Script file not found: " + path);
+        if (!packaged)
+            throw platform::FatalError("Script file not found: " + path);
         onText(*packaged);
     };
     return platform::TextLoader::load(path, owner.guard(onText), owner.guard(std::move(fromPackage)));

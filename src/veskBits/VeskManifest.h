@@ -22,7 +22,8 @@ public:
     void kill();
 
     // Reads a content file beside the application, else its packaged copy.
-    // A file found in neither place raises "Script file not found: " + path.
+    // A file found in neither place raises "Script file not found: " + path,
+    // a fatal error: the tree is incomplete.
     // Nothing is called once `owner` has ended.
     static platform::EventLoop::TimerId readContent(const std::string& path, const platform::Lifetime& owner,
                                                     OnText onText);

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "platform/Application.h"
 #include "platform/Diagnostics.h"
 #include "platform/Error.h"
 #include "platform/EventLoop.h"
@@ -115,6 +116,29 @@ TEST_F(EventLoopTest, TheReportNamesWhereTheErrorCameFrom)
     advance(0);
     ASSERT_EQ(platform::Diagnostics::lines().size(), 1u);
     EXPECT_EQ(platform::Diagnostics::lines()[0], "Nearest label doesn't exist (at content/Intro.vesk:12)");
+}
+
+TEST_F(EventLoopTest, AFatalErrorIsReportedOnceAndEndsTheProgramAnOrdinaryOneDoesNot)
+{
+    platform::Diagnostics::setStrict(false);
+    auto& app = platform::Application::instance();
+    loop.post([] { throw platform::Error("broken rule"); });
+    advance(0);
+    EXPECT_FALSE(app.exitRequested());
+    EXPECT_FALSE(app.failure());
+
+    loop.post([] {
+        platform::FatalError error("Script file not found: content/Gone.vesk");
+        error.where = "content/index.vix";
+        throw error;
+    });
+    loop.post([] { throw platform::FatalError("a second reason"); });
+    advance(0);
+    EXPECT_TRUE(app.exitRequested());
+    EXPECT_EQ(app.failure(), "Script file not found: content/Gone.vesk (at content/index.vix)");
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              (std::vector<std::string>{"broken rule", "Script file not found: content/Gone.vesk (at content/index.vix)",
+                                        "a second reason"}));
 }
 
 TEST_F(EventLoopTest, StrictModeRethrows)
