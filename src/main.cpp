@@ -21,6 +21,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Diagnostics.h"
+#include "platform/DiagnosticsOverlay.h"
 #include "platform/EventLoop.h"
 #include "platform/FontLibrary.h"
 #include "platform/HeadlessScreen.h"
@@ -132,6 +133,7 @@ platform::Preloader::Progress packagedContent() { return {1, 1}; }
 void start(const std::shared_ptr<platform::Stage>& stage, std::shared_ptr<CustomPreloader>& preloader)
 {
     stage->setAlign(platform::StageAlign::topLeft);
+    stage->setOverlay(platform::DiagnosticsOverlay::create());
     preloader = stage->addChild(std::make_shared<CustomPreloader>());
     preloader->watch(packagedContent, [stage, &preloader] {
         stage->removeChild(preloader);

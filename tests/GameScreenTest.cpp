@@ -1,3 +1,4 @@
+#include "support/BrokenStorage.h"
 #include "support/GameTest.h"
 
 #include "Game.h"
@@ -16,6 +17,7 @@
 #include "pim/Rndm.h"
 #include "platform/Assets.h"
 #include "platform/Diagnostics.h"
+#include "platform/DiagnosticsOverlay.h"
 #include "platform/FakeAudio.h"
 #include "platform/HeadlessScreen.h"
 #include "platform/Json.h"
@@ -333,6 +335,41 @@ TEST_F(GameScreenTest, ASavedListNamingNoKnownItemFallsBackToTheFreeDefaults)
     EXPECT_EQ(RemoteSaveData::monsterStats["items"], platform::Json(defaults));
     EXPECT_EQ(reportsNaming("monsterStats.items: Item name \"GoldBall\" not found"), 1);
     EXPECT_EQ(reportsNaming("monsterStats.items: Item name \"FreeFun\" not found"), 1);
+}
+
+// A progress write the disk refuses shows on the game screen, as the shell
+// sets it up, until its time is up or the debug wipe clears it.
+TEST_F(GameScreenTest, AFailedProgressWriteShowsOnScreenUntilItsTimeIsUpOrItIsWiped)
+{
+    const auto overlay = platform::DiagnosticsOverlay::create();
+    stage->setOverlay(overlay);
+    play();
+    ASSERT_FALSE(overlay->visible) << overlay->shownText();
+    const auto refused = [] {
+        FullDisk disk;
+        RemoteSaveData::saveData();
+    };
+    const std::string line = "Could not write " + (storage / "tavCloudSave.txt").string() +
+                             ": File too large; the file stays as it was";
+
+    refused();
+    advance(20);
+    EXPECT_TRUE(overlay->visible);
+    EXPECT_EQ(overlay->shownText(), line);
+    save("game-save-failed.png");
+    advance(platform::DiagnosticsOverlay::shownMs);
+    EXPECT_FALSE(overlay->visible);
+
+    // A failure goes on the log once while it lasts: a good write ends it.
+    RemoteSaveData::saveData();
+    refused();
+    advance(20);
+    ASSERT_TRUE(overlay->visible);
+    onStage<Game>()->wipeErrors();
+    EXPECT_FALSE(overlay->visible);
+    EXPECT_TRUE(platform::Diagnostics::lines().empty());
+    advance(20);
+    EXPECT_FALSE(overlay->visible);
 }
 
 // A monsterling's first day, clicked through as a player would: the HUD's

@@ -9,11 +9,16 @@ namespace platform {
 std::vector<std::string> Diagnostics::log;
 std::set<std::string> Diagnostics::reported;
 bool Diagnostics::strictMode = false;
+std::function<void()> Diagnostics::watcher;
 
 void Diagnostics::report(const std::string& line)
 {
     std::cerr << line << '\n';
     log.push_back(line);
+    if (log.size() > keptLines)
+        log.erase(log.begin(), log.end() - keptLines);
+    if (watcher)
+        watcher();
 }
 
 void Diagnostics::reportOnce(const std::string& line)
@@ -38,7 +43,11 @@ void Diagnostics::clear()
 {
     log.clear();
     reported.clear();
+    if (watcher)
+        watcher();
 }
+
+void Diagnostics::watch(std::function<void()> w) { watcher = std::move(w); }
 
 void Diagnostics::setStrict(bool strict) { strictMode = strict; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,9 +9,12 @@
 namespace platform {
 
 // The log of errors that handlers raised. Every line also goes to stderr; the
-// game can show the lines and clear them.
+// game can show the lines and clear them. Only the latest lines are kept, so
+// an error met again and again cannot grow the log without end.
 class Diagnostics {
 public:
+    static constexpr std::size_t keptLines = 300;
+
     static void report(const std::string& line);
     // Reports a line unless it was reported since the log was last cleared:
     // for a fault met again and again, such as a missing file.
@@ -22,6 +26,9 @@ public:
 
     static const std::vector<std::string>& lines();
     static void clear();
+    // Told after every line reported and after every clearing; one watcher
+    // at a time, null for none.
+    static void watch(std::function<void()> watcher);
 
     // Strict mode rethrows from the loop's handler boundary, so a test can
     // see an error where it happens.
@@ -32,6 +39,7 @@ private:
     static std::vector<std::string> log;
     static std::set<std::string> reported;
     static bool strictMode;
+    static std::function<void()> watcher;
 };
 
 } // namespace platform

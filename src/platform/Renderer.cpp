@@ -99,6 +99,8 @@ void Renderer::render(const Stage& stage)
     SDL_RenderClear(sdl);
     const Point origin = stage.originInWindow();
     drawNode(stage, Matrix{1, 0, 0, 1, origin.x, origin.y} * stage.transform(), 1, std::nullopt);
+    if (const auto& overlay = stage.overlay())
+        drawNode(*overlay, overlay->transform(), 1, std::nullopt);
     SDL_RenderSetClipRect(sdl, nullptr);
     if (++framesDrawn % 60 == 0)
         sweep();

@@ -62,6 +62,11 @@ public:
     // The object that would take a press at a point (the stage when nothing does).
     std::shared_ptr<DisplayObject> targetAt(double x, double y);
 
+    // Drawn above everything on the stage at the window's top-left, outside
+    // the display list, so it takes no input.
+    void setOverlay(std::shared_ptr<DisplayObject> object) { overlayObject = std::move(object); }
+    const std::shared_ptr<DisplayObject>& overlay() const { return overlayObject; }
+
     // Re-checks what lies under a still pointer; the loop does this every frame.
     void recheckPointer();
 
@@ -90,6 +95,7 @@ private:
     Chain touchChain;
     std::weak_ptr<DisplayObject> pressTarget;
     std::uint64_t recheckFrame = 0;
+    std::shared_ptr<DisplayObject> overlayObject;
 };
 
 } // namespace platform
