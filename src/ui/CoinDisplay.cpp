@@ -42,9 +42,10 @@ void CoinDisplay::drawCoins()
 {
     if (!Game::monster || tornDown)
         return;
-    // Coins for at most a virtue's top of 100, however large a stored value;
-    // one that is no finite number stays so through the cap and counts as 0.
-    const int value = platform::toInt32(std::floor(std::min(Game::monster->fetch(property), 100.0) + 0.5));
+    // Coins for a virtue's range of 0 to 100, however far out a stored value
+    // lies; one that is no finite number stays so through the clamp and
+    // counts as 0.
+    const int value = platform::toInt32(std::floor(std::clamp(Game::monster->fetch(property), 0.0, 100.0) + 0.5));
     if (value == oldValue || !Game::hud)
         return;
     auto self = std::static_pointer_cast<CoinDisplay>(shared_from_this());

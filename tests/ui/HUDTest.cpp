@@ -333,12 +333,14 @@ TEST_F(HUDTest, PictureOfTheHudInAWideWindowWithAStampAndTheCoinsAway)
     space->removeChildren();
 }
 
-// Values the game never writes itself: a restored virtue far above its top,
-// and stats that a script made by dividing 0 by 0.
-TEST_F(HUDTest, CoinsStopAtTheVirtuesTopAndANonNumberCountsAsZero)
+// Values the game never writes itself: restored virtues far outside their
+// range, and stats that a script made by dividing 0 by 0.
+TEST_F(HUDTest, CoinsStayWithinTheVirtuesRangeAndANonNumberCountsAsZero)
 {
+    // -4294957296 is 10000 once cut to 32 bits.
     writeStored("tavCloudSave.txt", R"({"monsterStats": {"properties":
-        {"LifeStage": 1, "Bravery": 100000, "Cleverness": 2e9, "Kindness": 30, "Satiation": 40}}})");
+        {"LifeStage": 1, "Bravery": 100000, "Cleverness": 2e9, "Kindness": 30, "Satiation": 40,
+         "Honesty": -4294957296, "Ferocity": -4294967196}}})");
     RemoteSaveData progress;
     RemoteSaveData::loadData([](bool read) { EXPECT_TRUE(read); });
     Game::monster = std::make_shared<Creature>();
@@ -361,6 +363,8 @@ TEST_F(HUDTest, CoinsStopAtTheVirtuesTopAndANonNumberCountsAsZero)
     EXPECT_EQ(coinsOf("Bravery"), top);
     EXPECT_EQ(coinsOf("Cleverness"), top);
     EXPECT_EQ(coinsOf("Kindness"), (std::vector<std::string>{"25", "5"}));
+    EXPECT_TRUE(coinsOf("Honesty").empty());
+    EXPECT_TRUE(coinsOf("Ferocity").empty());
     ASSERT_EQ(hud->bottles.size(), 1u);
     EXPECT_EQ(hud->bottles[0]->label->get_text(), "40%");
 
