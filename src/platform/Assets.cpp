@@ -1,6 +1,7 @@
 #include "platform/Assets.h"
 
 #include "platform/Diagnostics.h"
+#include "platform/Json.h"
 
 #include <SDL.h>
 
@@ -42,6 +43,15 @@ std::optional<std::filesystem::path> Assets::pathOf(const std::string& id) { ret
 
 std::optional<std::filesystem::path> Assets::fileIn(const std::filesystem::path& folder, const std::string& id)
 {
+    // The system ends a file name at a NUL, so what follows one is never
+    // judged below: "..\0/x" would read as a name and open the folder above.
+    // The id is shown escaped, as a data file writes it.
+    if (id.find('\0') != std::string::npos) {
+        Diagnostics::reportOnce("The asset id " + Json(id).dump(-1, ' ', false, Json::error_handler_t::replace) +
+                                " holds a NUL byte, so it names no file in " + folder.string() +
+                                "; nothing is loaded for it");
+        return std::nullopt;
+    }
     // Judged by the names alone: a link inside the folder may lead anywhere,
     // as the one who installed it meant.
     const std::filesystem::path relative(id);

@@ -22,9 +22,9 @@ public:
     // The file of an id in the asset tree; see fileIn.
     static std::optional<std::filesystem::path> pathOf(const std::string& id);
     // The file of an id (or a relative address) in a folder; none, reported
-    // once, for one that would lead out of it: an absolute one, or one that
-    // climbs out with "..". Every id or address from data reaches a file
-    // through here.
+    // once, for one that would lead out of it: an absolute one, one that
+    // climbs out with "..", or one holding a NUL byte. Every id or address
+    // from data reaches a file through here.
     static std::optional<std::filesystem::path> fileIn(const std::filesystem::path& folder, const std::string& id);
     static bool exists(const std::string& id);
     // The bytes of a packaged asset; none when it is missing, unreadable or

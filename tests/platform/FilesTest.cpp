@@ -107,6 +107,51 @@ TEST_F(FilesTest, IdsThatLeadOutOfTheTreeLoadNothingAndAreReportedOnceByName)
     EXPECT_EQ(reports("config/../inside.json"), 0);
 }
 
+// The system ends a file name at its first NUL: "..\0/x" is judged as a
+// name inside the tree but opens the folder above it.
+TEST_F(FilesTest, IdsHoldingANulByteLoadNothingAndAreReportedEscaped)
+{
+    ASSERT_TRUE(BitmapData(2, 2).savePNG(root / "x.png"));
+    std::ofstream(root / "x.json", std::ios::binary) << "{}";
+    writeAsset("img/a.png", "");
+    using namespace std::string_literals;
+    const struct {
+        std::string id, shown;
+    } cases[] = {
+        {"../../..\0"s, R"("../../..\u0000")"},
+        {"..\0"s, R"("..\u0000")"},
+        {"..\0/x.png"s, R"("..\u0000/x.png")"},
+        {"img/a.png\0.mp3"s, R"("img/a.png\u0000.mp3")"},
+    };
+    for (const auto& c : cases) {
+        Diagnostics::clear();
+        for (int time = 0; time < 2; ++time) {
+            EXPECT_EQ(Assets::pathOf(c.id), std::nullopt) << c.shown;
+            EXPECT_TRUE(PictureCache::picturesIn(c.id).empty()) << c.shown;
+            EXPECT_FALSE(PictureCache::get(c.id)) << c.shown;
+            EXPECT_FALSE(Assets::exists(c.id)) << c.shown;
+            EXPECT_FALSE(Audio::sound(c.id)) << c.shown;
+            EXPECT_EQ(Assets::readText(c.id), std::nullopt) << c.shown;
+            std::optional<std::string> read, failed;
+            TextLoader::load(c.id, [&](const std::string& t) { read = t; }, [&](const std::string& e) { failed = e; });
+            advance(0);
+            EXPECT_EQ(read, std::nullopt) << c.shown;
+        }
+        // Once for the tree, once for the folder of the application.
+        const auto& lines = Diagnostics::lines();
+        for (const auto& folder : {assets, application})
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) {
+                                        return line.find(c.shown) != std::string::npos &&
+                                               line.find(folder.string()) != std::string::npos;
+                                    }),
+                      1)
+                << c.shown << " in " << folder;
+        for (const auto& line : lines)
+            EXPECT_EQ(line.find('\0'), std::string::npos) << c.shown;
+    }
+}
+
 TEST_F(FilesTest, WritesReplaceTheWholeFileAndLeaveNoTemporary)
 {
     const auto file = Storage::folder() / "f.txt";
