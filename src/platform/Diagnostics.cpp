@@ -13,6 +13,9 @@ std::function<void()> Diagnostics::watcher;
 
 void Diagnostics::report(const std::string& line)
 {
+    // A write that failed once (stderr a file on a full disk) leaves the
+    // stream failed; each report tries again.
+    std::cerr.clear();
     std::cerr << line << '\n';
     log.push_back(line);
     if (log.size() > keptLines)

@@ -7,6 +7,13 @@
 #include "platform/HeadlessScreen.h"
 #include "platform/Stage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -114,5 +121,32 @@ TEST(DiagnosticsTest, TheLogKeepsOnlyItsLatestLines)
     ASSERT_EQ(lines.size(), Diagnostics::keptLines);
     EXPECT_EQ(lines.front(), "line 700");
     EXPECT_EQ(lines.back(), "line " + std::to_string(Diagnostics::keptLines + 699));
+    Diagnostics::clear();
+}
+
+// Standard error is a file on a full disk for one report, then has room.
+TEST(DiagnosticsTest, AReportThatCouldNotBeWrittenSilencesNoLaterOne)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("hatchling-stderr-" + std::to_string(::getpid()));
+    const int kept = ::dup(STDERR_FILENO);
+    const int full = ::open("/dev/full", O_WRONLY);
+    const int later = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(full, 0);
+    ASSERT_GE(later, 0);
+    ::dup2(full, STDERR_FILENO);
+    Diagnostics::report("lost on the full disk");
+    ::dup2(later, STDERR_FILENO);
+    Diagnostics::report("written once there is room");
+    ::dup2(kept, STDERR_FILENO);
+    for (const int fd : {kept, full, later})
+        ::close(fd);
+    std::cerr.clear(); // whatever came of it, later tests keep their stderr
+
+    std::ifstream in(file);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    EXPECT_EQ(written, "written once there is room\n");
+    EXPECT_EQ(Diagnostics::lines().back(), "written once there is room");
     Diagnostics::clear();
 }
