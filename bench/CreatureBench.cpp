@@ -9,6 +9,7 @@
 #include "creature/Creature.h"
 #include "platform/Assets.h"
 #include "platform/EventLoop.h"
+#include "platform/Json.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 
@@ -87,5 +88,36 @@ void BM_CreatureAging(benchmark::State& state)
     platform::Assets::setRoot(formerRoot);
 }
 BENCHMARK(BM_CreatureAging)->ArgName("debugKeys")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One stat change of a creature restored from a progress file holding many
+// stats (30,000 make a file of about 560 kB): every change copies them all
+// into the progress record, so the time per change should grow with the
+// stats, not with their square. parse_ms is reading that file's text once.
+void BM_StatChangeWithManyStats(benchmark::State& state)
+{
+    const auto stats = static_cast<int>(state.range(0));
+    std::string text = R"({"monsterStats":{"properties":{"LifeStage":1)";
+    for (int i = 0; i < stats; ++i)
+        text += ",\"Stat" + std::to_string(100000 + i) + "\":" + std::to_string(i);
+    text += "}}}";
+    platform::EventLoop::instance().useManualClock(0);
+    Config::restoreDefaults();
+    const double before = steadyUs();
+    RemoteSaveData::monsterStats = platform::parseJson(text, "tavCloudSave.txt")["monsterStats"];
+    const double parsed = steadyUs() - before;
+    Game::monster = std::make_shared<Creature>();
+    int turn = 0;
+    for (auto _ : state)
+        Game::monster->modify("Bravery", ++turn % 2 ? 1 : -1);
+    state.SetComplexityN(stats);
+    state.counters["parse_ms"] = parsed / 1000;
+    state.counters["file_kB"] = static_cast<double>(text.size()) / 1000;
+    Game::monster->removeAndKill();
+    Game::monster.reset();
+    RemoteSaveData::monsterStats = platform::Json::object();
+    Config::restoreDefaults();
+}
+BENCHMARK(BM_StatChangeWithManyStats)->ArgName("stats")->Arg(300)->Arg(3000)->Arg(30000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -213,10 +213,9 @@ void RemoteSaveData::storeMonsterData(Creature& creature)
 {
     if (creature.fetch("LifeStage") == 0)
         return;
-    Json properties = Json::object();
-    for (const auto& [name, value] : creature.properties)
-        properties[name] = value;
-    monsterStats["properties"] = std::move(properties);
+    // The stats come sorted and each once: taken over in that order without
+    // a look-up, the copy costs one step per stat, however many a file held.
+    monsterStats["properties"] = Json::object_t(creature.properties.begin(), creature.properties.end());
     if (creature.itemsGiven) {
         Json items = Json::array();
         for (const auto& item : creature.ownedItems)

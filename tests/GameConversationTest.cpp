@@ -11,6 +11,7 @@
 #include "scenes/SceneArt.h"
 #include "scenes/SceneJSON.h"
 #include "support/BrokenStorage.h"
+#include "support/MemoryComparisons.h"
 #include "ui/HUD.h"
 #include "ui/ResponseButton.h"
 #include "ui/StatBoard.h"
@@ -493,3 +494,36 @@ TEST_F(VenuePicturesTest, AVenueWhosePicturesWereLetGoShowsThemAgainWhenItComesB
 }
 
 } // namespace
+
+// A stored creature may hold any number of stats; every change copies them
+// into the progress record, and that copy must not compare each stat with
+// the ones before it. Stat names of one length make every comparison of two
+// names a call to memcmp, which is counted, not timed.
+TEST_F(GameConversationTest, AChangeCostsAFewComparisonsPerStoredStatAndKeepsTheirOrder)
+{
+    const auto comparisonsOfAChange = [this](int stats) {
+        std::string properties = R"("LifeStage": 1)";
+        for (int i = 0; i < stats; ++i)
+            properties += ",\"Stat" + std::to_string(10000 + i) + "\":" + std::to_string(i);
+        writeStored("tavCloudSave.txt", R"({"scene": "Hovel", "monsterStats": {"properties": {)" + properties + "}}}");
+        RemoteSaveData::loadData([](bool read) { EXPECT_TRUE(read); });
+        game->removeAndKill();
+        runningGame();
+        game->sceneHotspotClick("Bed");
+        const MemoryComparisons comparisons;
+        key('1'); // "Sleep.": Time+8, the hourly needs, and the progress written
+        EXPECT_EQ(Game::currentDialogue, nullptr);
+        return comparisons.count();
+    };
+    const long few = comparisonsOfAChange(1000);
+    const long many = comparisonsOfAChange(2000);
+    EXPECT_LT(many, 3 * few) << few << " comparisons with 1000 stats, " << many << " with 2000";
+
+    const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "")["monsterStats"]["properties"];
+    std::vector<std::string> names;
+    for (const auto& [name, value] : saved.items())
+        names.push_back(name);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(saved.size(), Game::monster->properties.size());
+    EXPECT_EQ(saved["Stat11999"], 1999);
+}
