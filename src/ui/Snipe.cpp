@@ -61,7 +61,7 @@ void Snipe::init()
     Main::playSound(positive ? "RegardUp" : relation ? "ElderDown" : "RegardDown", "Snipe");
 
     const auto& spots = locations();
-    const platform::Point spot = spots[static_cast<std::size_t>(nextLocation) % spots.size()];
+    spot = spots[static_cast<std::size_t>(nextLocation) % spots.size()];
     if (++nextLocation >= static_cast<int>(spots.size()))
         nextLocation = 0;
 
@@ -108,6 +108,17 @@ void Snipe::update()
         set_right(Main::dimensions.x + side + 10);
     else
         set_left(-side - 10);
+
+    // It turns about its top-left corner: at the top spots a tilt can lift the
+    // caption's far end out of the window, at the bottom ones lower it out.
+    y = spot.y;
+    if (!clip)
+        return;
+    const auto caption = clip->getBounds(parent().get());
+    if (caption.y < 10)
+        y += 10 - caption.y;
+    else if (caption.y + caption.height > Main::dimensions.y - 10)
+        y -= caption.y + caption.height - (Main::dimensions.y - 10);
 }
 
 void Snipe::removeAndKill()

@@ -23,7 +23,8 @@ public:
 
     // Shows the stamp; run once, by the delay set at creation.
     void init();
-    // Pins the stamp's outer edge 10 units beyond the window edge of its side.
+    // Pins the stamp's outer edge 10 units beyond the window edge of its side,
+    // and keeps its caption 10 units inside the window's top and bottom edges.
     void update();
     void removeAndKill() override;
 
@@ -35,6 +36,8 @@ public:
     bool done = false;
     std::shared_ptr<pim::BitmapText> clip;
     std::shared_ptr<pim::CachedSprite> picture;
+    // Where it shows: its y, unless its tilt would take the caption out of the window.
+    platform::Point spot;
 
     // Stamps made whose show time has not come yet.
     static inline int numActive = 0;

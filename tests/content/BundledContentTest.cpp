@@ -14,6 +14,7 @@
 #include "platform/Characters.h"
 #include "platform/Error.h"
 #include "platform/Json.h"
+#include "platform/PictureCache.h"
 #include "ui/HUD.h"
 #include "veskBits/Vesk.h"
 #include "veskBits/VeskDialogue.h"
@@ -467,6 +468,38 @@ TEST_F(BundledContentTest, EveryPictureAndSoundExists)
 
     for (const auto& id : ids)
         EXPECT_TRUE(fs::is_regular_file(bundled / id) && fs::file_size(bundled / id) > 0) << id;
+}
+
+// A picture whose ink reaches its edge is cut there: on the screen its shape
+// ends in a straight line. Only full-window pictures (backdrops, their
+// overlays, the title, loading and credits screens, as wide for their height as
+// the widest window) are meant to meet the window's edges. Opaque is three
+// quarters or more: the faint pencil lines of the drawings (55 %) and soft
+// shadows may fade out at an edge, a painted shape may not.
+TEST_F(BundledContentTest, NoPictureIsCutAtItsEdges)
+{
+    const auto ids = platform::PictureCache::picturesIn("img");
+    ASSERT_GT(ids.size(), 100u);
+    for (const auto& id : ids) {
+        const auto picture = platform::PictureCache::get(id);
+        ASSERT_TRUE(picture) << id;
+        const int w = picture->width(), h = picture->height();
+        if (w * 768 == h * 1306)
+            continue;
+        const auto opaque = [&](int x, int y) { return (picture->getPixel32(x, y) >> 24) >= 192; };
+        std::vector<std::string> cut;
+        int count[4] = {};
+        for (int x = 0; x < w; ++x)
+            count[0] += opaque(x, 0), count[1] += opaque(x, h - 1);
+        for (int y = 0; y < h; ++y)
+            count[2] += opaque(0, y), count[3] += opaque(w - 1, y);
+        const char* names[] = {"top", "bottom", "left", "right"};
+        for (int edge = 0; edge < 4; ++edge)
+            if (count[edge])
+                cut.push_back(std::string(names[edge]) + " " + std::to_string(count[edge]));
+        EXPECT_TRUE(cut.empty()) << id << " (" << w << " x " << h << "): opaque pixels on its edges: "
+                                 << testing::PrintToString(cut);
+    }
 }
 
 // Whatever the hatchling does in its egg, it hatches in the cave with that virtue.

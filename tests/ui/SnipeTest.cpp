@@ -45,7 +45,7 @@ TEST_F(SnipeTest, StampsQueuedTogetherShowAThirdOfTheDelayApartAtSuccessiveSpots
     const bool right[] = {false, true, false};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto stamp = stampAt(snipeLayer(), i);
-        EXPECT_EQ(stamp->y, ys[i]) << i;
+        EXPECT_EQ(stamp->spot.y, ys[i]) << i;
         EXPECT_EQ(stamp->get_centerX() > 512, right[i]) << i;
     }
 }
@@ -82,7 +82,7 @@ TEST_F(SnipeTest, AStampTornDownBeforeItShowsNeverShowsAndHoldsUpNoOther)
     advance(1);
     ASSERT_EQ(snipeLayer().numChildren(), 2u);
     EXPECT_EQ(stampAt(snipeLayer(), 0)->textToDisplay, "Kindness +1");
-    EXPECT_EQ(stampAt(snipeLayer(), 0)->y, 70) << "the torn-down stamp took no spot";
+    EXPECT_EQ(stampAt(snipeLayer(), 0)->spot.y, 70) << "the torn-down stamp took no spot";
     EXPECT_FALSE(early->parent());
     EXPECT_TRUE(early->done);
     EXPECT_EQ(Snipe::numActive, 0);
@@ -105,7 +105,7 @@ TEST_F(SnipeTest, TheSpotsCycleDownBothSidesAndRunOnAcrossTheCycle)
         for (std::size_t i = 0; i < c.ys.size(); ++i) {
             auto stamp = Snipe::create(true, "Bravery +1");
             advance(500);
-            EXPECT_EQ(stamp->y, c.ys[i]) << c.smallScreen << " stamp " << i;
+            EXPECT_EQ(stamp->spot.y, c.ys[i]) << c.smallScreen << " stamp " << i;
             EXPECT_EQ(stamp->get_centerX() > 512, c.right[i]) << c.smallScreen << " stamp " << i;
         }
         EXPECT_EQ(Snipe::nextLocation, 1);
@@ -157,8 +157,8 @@ TEST_F(SnipeTest, TheOuterTenUnitsLieBeyondTheWindowEdgeOnEveryFrame)
         EXPECT_NEAR(left->get_left(), -110, 1e-6) << frame;
         EXPECT_NEAR(right->get_right(), 1134, 1e-6) << frame;
     }
-    EXPECT_EQ(left->y, 70);
-    EXPECT_EQ(right->y, 230);
+    EXPECT_EQ(left->spot.y, 70);
+    EXPECT_EQ(right->spot.y, 230);
     Main::extraBits = 0; // the window narrowed
     platform::EventLoop::instance().advanceFrames(1);
     EXPECT_NEAR(right->get_right(), 1034, 1e-6);
@@ -227,6 +227,41 @@ TEST_F(SnipeTest, EveryCaptionKeepsWithinTheRimOfItsStamp)
         EXPECT_EQ(outside, 0) << caption << ": letters this close to the stamp's edge";
         stamp->removeAndKill();
     }
+}
+
+// A stamp turns about its top-left corner, so at the top spots a tilt lifts its
+// far end past the window's top edge, and at the bottom spots past its bottom.
+// At either end of the tilt, on every spot, every letter of the longest
+// captions stays in the window with the stamp's rim around it.
+TEST_F(SnipeTest, NoCaptionReachesPastTheWindowsTopOrBottomEdge)
+{
+    Main::extraBits = 0;
+    const std::vector<std::pair<bool, std::string>> captions = {
+        {true, "MonstersViewHumans +10"}, {false, "HumansViewMonsters\nZEROED!"}, {false, "Can't Afford That!"}};
+    for (const auto& [positive, caption] : captions)
+        for (const double tilt : {-35.0, -20.0, 0.0, 20.0, 34.99})
+            for (int spot = 0; spot < 6; ++spot) {
+                Snipe::nextLocation = spot;
+                auto stamp = Snipe::create(positive, caption);
+                advance(500);
+                stamp->rotation = tilt;
+                advance(600); // the scale-in has settled
+                const double spotY = Snipe::locations()[static_cast<std::size_t>(spot)].y;
+                const auto& letters = *stamp->clip->bitmap->bitmapData;
+                double top = 1e9, bottom = -1e9;
+                for (int y = 0; y < letters.height(); ++y)
+                    for (int x = 0; x < letters.width(); ++x)
+                        if ((letters.getPixel32(x, y) >> 24) > 128) {
+                            const auto at = stamp->clip->bitmap->localToGlobal({x + 0.5, y + 0.5});
+                            top = std::min(top, at.y), bottom = std::max(bottom, at.y);
+                        }
+                EXPECT_GE(top, 10) << caption << " tilted " << tilt << " at y " << spotY;
+                EXPECT_LE(bottom, 758) << caption << " tilted " << tilt << " at y " << spotY;
+                if (tilt == 0) {
+                    EXPECT_EQ(stamp->y, spotY) << caption << ": upright, it stands at its spot";
+                }
+                stamp->removeAndKill();
+            }
 }
 
 TEST_F(SnipeTest, PicturesOfStampsOnBothSides)

@@ -209,9 +209,10 @@ def hatch(x, y, w, h, step=14, sw=2, stroke=INK, opacity=0.18, angle=-35, seed=0
     return f'<g clip-path="none">{"".join(out)}</g>'
 
 
-def board(w, h, fill=PLUM, rim=PLUM_DARK, inset=8, radius=26, seed=0, nails=True):
-    """A dark hand-drawn board for white text: rim, face and a lighter inner line."""
-    out = [rect(3, 3, w - 6, h - 6, rim, radius, 5),
+def board(w, h, fill=PLUM, rim=PLUM_DARK, inset=11, radius=26, seed=0, nails=True):
+    """A dark hand-drawn board for white text: rim, face and a lighter inner line.
+    The rim keeps clear of the picture's edges, where the wobble would cut it."""
+    out = [rect(6, 6, w - 12, h - 12, rim, radius, 5),
            rect(inset, inset, w - 2 * inset, h - 2 * inset, fill, radius - 6, 3),
            rect(inset + 7, inset + 7, w - 2 * inset - 14, h - 2 * inset - 14, 'none', radius - 10, 2,
                 CREAM, 'opacity="0.35" stroke-dasharray="14 9"')]
@@ -225,8 +226,9 @@ def board(w, h, fill=PLUM, rim=PLUM_DARK, inset=8, radius=26, seed=0, nails=True
 def button(w, h, label, fill=TEAL, rim=TEAL_DARK, size=None, icon=''):
     """A chunky rounded button with its caption drawn in."""
     size = size or h * 0.42
-    return (rect(3, 6, w - 6, h - 9, SHADOW, h / 2.6, 0, None, 'opacity="0.35"') +
-            rect(3, 3, w - 6, h - 9, rim, h / 2.6, 5) +
-            rect(9, 8, w - 18, h - 22, fill, h / 3.2, 0, None) +
+    # clear of the picture's edges, where the wobble would cut the rim
+    return (rect(6, 9, w - 12, h - 12, SHADOW, h / 2.6, 0, None, 'opacity="0.35"') +
+            rect(6, 6, w - 12, h - 12, rim, h / 2.6, 5) +
+            rect(12, 11, w - 24, h - 25, fill, h / 3.2, 0, None) +
             shine(w * 0.5, h * 0.26, w * 0.36, h * 0.09, 0.3) + icon +
             text(w / 2, h / 2 + size * 0.3, label, size, CREAM, stroke=INK, sw=4))

@@ -99,7 +99,8 @@ def puddle():
 
 def soapstone():
     out = shape(blob(50, 62, 34, 22, seed=8, jitter=0.05), '#a8d8c8', 4)
-    for (x, y, r) in ((30, 34, 9), (48, 26, 12), (66, 34, 8), (58, 16, 6)):
+    # low enough for the button, which scales the box past its top
+    for (x, y, r) in ((30, 42, 9), (48, 34, 12), (66, 42, 8), (60, 24, 5)):
         out += circle(x, y, r, WHITE, 3, INK, 'opacity="0.95"')
     return out + shine(40, 58, 10, 4, 0.5)
 
@@ -126,21 +127,21 @@ def item_button(draw, w, h):
 
 
 def item_tile(name, draw):
-    # The shop sets the price right-aligned 5 units inside the picture's right edge,
-    # so the card reaches that edge and its price plate runs in under the card's
-    # right border: the price then ends on the plate, inside the card.
-    card = (10, 6, 188, 188, 20)
+    # The shop sets the price right-aligned 5 units inside the picture's right
+    # edge, so the card reaches nearly to that edge: its border, whole and
+    # thinner on the right, runs just clear of the picture's edge, and the
+    # price plate ends inside the border, a little past the price's last letter.
+    card = (10, 6, 187, 188, 20)
 
     def go():
         x, y, w, h, r = card
-        clip = f'<clipPath id="card"><rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}"/></clipPath>'
         return (rect(x, y, w, h, PAPER, r, 0, None) +
                 rect(19, 14, 168, 172, 'none', 16, 2, BROWN, 'stroke-dasharray="10 7" opacity="0.6"') +
                 circle(104, 77, 52, CREAM, 0, None) +
                 group(draw(), 'translate(49 22) scale(1.1)') +
                 text(104, 140, name, 18, INK, weight='bold') +
-                clip + group(rect(130, 149, 90, 30, BROWN_DARK, 12, 3), '', 'clip-path="url(#card)"') +
-                rect(x, y, w, h, 'none', r, 3.5))
+                rect(140, 150, 54, 28, BROWN_DARK, 10, 0, None) +
+                rect(x, y, w, h, 'none', r, 2.5))
     return (200, 200, go)
 
 
@@ -180,7 +181,7 @@ def pill(name, positive):
     fill, rim = (('#4f9a5a', '#356b3d') if positive else (RED, RED_DARK))
 
     def go():
-        return (rect(3, 3, 194, 50, rim, 25, 4) + rect(8, 8, 184, 40, fill, 20, 0, None) +
+        return (rect(5, 5, 190, 46, rim, 23, 4) + rect(10, 10, 180, 36, fill, 18, 0, None) +
                 circle(30, 28, 19, CREAM, 3) + glyph(kind, 30, 28, 0.8, fill) +
                 text(58, 35, word, 18, CREAM, 'start', stroke=INK, sw=3) +
                 # the sign on the icon, clear of the value at the right end

@@ -341,7 +341,9 @@ def loading():
 
 def credits():
     out = sky('#4d3a55', '#2f4f57', 'cred')
-    out += group(board(1000, 700, PLUM, PLUM_DARK), 'translate(153 34)')
+    # the board keeps within the design width, so a 4:3 window shows it whole
+    left, right = X(14), X(1010)
+    out += group(board(right - left, 700, PLUM, PLUM_DARK), f'translate({f(left)} 34)')
     # the back button in the top-left corner (the back area covers design 5..105)
     out += group(circle(45, 45, 40, TEAL, 5) + path('M58,45 L30,45 M42,31 L28,45 L42,59', 'none', CREAM, 9), 'translate(172 8)')
     lines = [

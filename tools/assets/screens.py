@@ -146,7 +146,7 @@ def pit_icon(kind):
     # 40 units, so that a row's caption fits between its icon and the row above
     def go():
         inner = response_icon(kind)[2]() if kind else glyph('star', 23, 23, 1.2, GOLD)
-        return group(circle(25, 25, 23, CREAM, 4) + group(inner, 'translate(2 2)'), 'scale(0.8)')
+        return group(circle(25, 25, 20, CREAM, 4) + group(inner, 'translate(5 5) scale(0.87)'), 'scale(0.8)')
     return (40, 40, go)
 
 

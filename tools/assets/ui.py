@@ -174,7 +174,7 @@ def portrait(draw):
 
 
 def portrait_frame(inner):
-    out = rect(4, 4, 252, 252, BROWN_DARK, 28, 5) + rect(16, 16, 228, 228, SKY, 18, 4)
+    out = rect(9, 9, 242, 242, BROWN_DARK, 26, 5) + rect(16, 16, 228, 228, SKY, 18, 4)
     out += group(inner, '', 'clip-path="none"')
     out += rect(16, 16, 228, 228, 'none', 18, 5)
     return out
@@ -246,9 +246,10 @@ def side_board(w, h):
 
 
 def backing(w, h):
-    return (rect(3, 6, w - 6, h - 8, SHADOW, 22, 0, None, 'opacity="0.3"') +
-            rect(3, 3, w - 6, h - 8, TEAL_DARK, 22, 4) + rect(70, 10, w - 80, h - 22, TEAL, 14, 0, None) +
-            circle(43, 38, 25, CREAM, 3))
+    # the icon's disc stays within a one-line backing, clear of its edges
+    return (rect(5, 8, w - 10, h - 11, SHADOW, 22, 0, None, 'opacity="0.3"') +
+            rect(5, 5, w - 10, h - 11, TEAL_DARK, 22, 4) + rect(70, 11, w - 82, h - 24, TEAL, 14, 0, None) +
+            circle(43, 38, min(25, h - 45), CREAM, 3))
 
 
 def note(cx, cy, rot):
@@ -313,7 +314,7 @@ def response_icon(kind):
         if kind == 'kind':
             return glyph('heart', 23, 24, 1.3, PINK)
         if kind == 'buy':
-            return glyph('tooth', 23, 24, 1.3, WHITE)
+            return glyph('tooth', 23, 22, 1.15, WHITE)
         if kind == 'home':
             return shape('M6,22 L23,6 L40,22 L36,22 L36,42 L10,42 L10,22 Z', WOOD, 4) + rect(19, 28, 9, 14, BROWN_DARK, 2, 3)
         if kind == 'sleep':
