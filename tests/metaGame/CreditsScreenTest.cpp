@@ -120,6 +120,32 @@ TEST_F(CreditsScreenTest, ItShowsTheBuildNumberInTheTopLeftCornerOverTheCredits)
 // The credits are text in a picture: it holds at least one pixel for every
 // window pixel it covers, in a laptop's window and a full-HD one, so no
 // window scales it up and its letters stay as crisp as the dialogue's.
+// The credits are a board on a sky: a 4:3 window, which shows the design width
+// and no more, shows the whole board with the sky beside it on both sides,
+// as further out, from the board's top to its bottom.
+TEST_F(CreditsScreenTest, TheWholeBoardShowsInA4By3Window)
+{
+    auto credits = open();
+    const auto shown = credits->backdrop->getBounds(stage.get());
+    const auto& pixels = *credits->backdrop->clip->bitmapData;
+    const auto column = [&](double designX) {
+        return static_cast<int>((designX - shown.x) / shown.width * pixels.width());
+    };
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift : {16, 8, 0})
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24)
+                return false;
+        return true;
+    };
+    for (const double designY : {100.0, 384.0, 700.0}) {
+        const int row = static_cast<int>(designY / shown.height * pixels.height());
+        EXPECT_TRUE(near(pixels.getPixel32(column(1), row), pixels.getPixel32(column(-120), row)))
+            << "the board at the window's left edge, y " << designY;
+        EXPECT_TRUE(near(pixels.getPixel32(column(1022), row), pixels.getPixel32(column(1144), row)))
+            << "the board at the window's right edge, y " << designY;
+    }
+}
+
 TEST_F(CreditsScreenTest, ThePictureIsNeverScaledUpInTheWindow)
 {
     auto credits = open();
