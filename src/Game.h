@@ -95,6 +95,10 @@ public:
     void switchVenue(const std::string& venue);
     void venueFadeIn();
     void keyDown(platform::KeyEvent& event);
+    // Writes the progress file for what the player did between
+    // conversations. An open conversation replays from its start after a
+    // resume, so while one is open nothing is written: its end writes.
+    static void saveProgress();
     void hideCoins();
     void unHideCoins();
 

@@ -199,6 +199,12 @@ void Game::buttonPressed(int index)
         hud->update();
 }
 
+void Game::saveProgress()
+{
+    if (!currentDialogue)
+        RemoteSaveData::saveData();
+}
+
 void Game::clearDialogues()
 {
     currentDialogue.reset();

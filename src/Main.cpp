@@ -76,6 +76,11 @@ Main::Main()
     keyListener = app.addEventListener(platform::EventType::keyDown, [this](platform::Event& event) {
         keyPressed(static_cast<platform::KeyEvent&>(event));
     });
+    // Closing keeps what the player did since the last write (one the disk refused, say).
+    exitingListener = app.addEventListener(platform::EventType::exiting, [this](platform::Event&) {
+        if (game)
+            Game::saveProgress();
+    });
 
     if (platform::RatingPrompt::available())
         platform::RatingPrompt::configure(storeId,
@@ -93,6 +98,7 @@ Main::~Main()
     app.removeEventListener(deactivateListener);
     app.removeEventListener(activateListener);
     app.removeEventListener(keyListener);
+    app.removeEventListener(exitingListener);
     if (const auto stage = home.lock())
         stage->removeEventListener(resizeListener);
     if (thisRef == this) {

@@ -140,4 +140,5 @@ private:
     platform::EventDispatcher::ListenerId deactivateListener = 0;
     platform::EventDispatcher::ListenerId activateListener = 0;
     platform::EventDispatcher::ListenerId keyListener = 0;
+    platform::EventDispatcher::ListenerId exitingListener = 0;
 };

@@ -187,6 +187,8 @@ void Item::use()
         sleep("SleepPoller");
     }
     Main::playSound("Item" + category, "Sound");
+    // A bed's use is written with the end of the sleep it opened.
+    Game::saveProgress();
 }
 
 double Item::get_Cost() const { return modifier("Cost"); }

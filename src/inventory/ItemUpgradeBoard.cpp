@@ -121,6 +121,7 @@ void ItemUpgradeBoard::upgradeClick(const std::shared_ptr<Item>& item)
         Game::hud->update();
     if (Game::scene)
         Game::scene->resetInventoryButtons();
+    Game::saveProgress();
     cleanup();
 }
 

@@ -52,4 +52,13 @@ void Application::deactivate()
     dispatchEvent(event);
 }
 
+void Application::closeRequested()
+{
+    EventLoop::dispatch([this] {
+        Event event(EventType::exiting);
+        dispatchEvent(event);
+    });
+    exit();
+}
+
 } // namespace platform

@@ -22,6 +22,10 @@ public:
     void deactivate();
 
     void exit() { exitWanted = true; }
+    // The window's close button, an interrupt or a termination: the
+    // listeners of `exiting` keep what must outlive the program, then the
+    // loop stops as after exit().
+    void closeRequested();
     bool exitRequested() const { return exitWanted; }
     // Ends the program because it cannot go on: the reason is reported, and
     // the loop stops as after exit(). Only the first reason is kept.

@@ -24,6 +24,8 @@ inline const std::string addedToStage = "addedToStage";
 inline const std::string resize = "resize";
 inline const std::string activate = "activate";
 inline const std::string deactivate = "deactivate";
+// The player or the system asked the program to close.
+inline const std::string exiting = "exiting";
 } // namespace EventType
 
 class Event {

@@ -78,7 +78,12 @@ void HeadlessScreen::run(const std::shared_ptr<Stage>& stage)
         },
         FramePhase::Render);
     SdlLibrary::events();
-    while (!Application::instance().exitRequested() && !quitAsked()) {
+    Application& app = Application::instance();
+    while (!app.exitRequested()) {
+        if (quitAsked()) {
+            app.closeRequested();
+            break;
+        }
         const double wait = std::clamp(loop.runDue(), 0.0, 16.0);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
     }

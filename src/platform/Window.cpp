@@ -197,6 +197,7 @@ bool Window::handle(const SDL_Event& event)
     auto toStage = [&](double x, double y) { return root->windowToStage({x, y}); };
     switch (event.type) {
     case SDL_QUIT:
+        Application::instance().closeRequested();
         return false;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {

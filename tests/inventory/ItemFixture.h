@@ -36,6 +36,7 @@ protected:
     std::shared_ptr<pim::WSprite> venue;
     std::shared_ptr<Inventory> inventory;
     platform::FakeAudio* audio = nullptr;
+    std::unique_ptr<RemoteSaveData> progress;
     std::vector<std::string> sleeps; // labels the items asked to open
     std::function<void()> whenAsleep;  // runs when an item asks for a label
     int loads = 0;
@@ -56,6 +57,8 @@ protected:
             std::ofstream(file) << "100000";
             (*pim::Rasset::soundRepo)[id] = audio->open(file);
         }
+        // Uses and purchases write it.
+        progress = std::make_unique<RemoteSaveData>();
         RemoteSaveData::monsterStats = platform::Json::object();
         stage = platform::Stage::create(1024, 768);
         venue = stage->addChild(std::make_shared<pim::WSprite>());
@@ -69,6 +72,7 @@ protected:
         stage.reset();
         venue.reset();
         Game::monster.reset();
+        progress.reset();
         RemoteSaveData::monsterStats = platform::Json::object();
         GameTest::TearDown();
     }
