@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
+#include "support/BrokenStorage.h"
 #include "support/GameProcess.h"
 
 #include "platform/BitmapData.h"
+#include "platform/Json.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +53,31 @@ protected:
         EXPECT_NE(game.errors.find(cause), std::string::npos) << game.errors;
     }
 };
+
+// The bundled tree with its own copy of the settings and scripts, each
+// setting of `settings` ("publicBuild": true, say) replaced by its pair.
+std::filesystem::path treeWith(const std::filesystem::path& tree,
+                               const std::vector<std::pair<std::string, std::string>>& settings)
+{
+    const std::filesystem::path bundled = HATCHLING_BUNDLED_ASSETS;
+    std::filesystem::create_directories(tree);
+    for (const auto& entry : std::filesystem::directory_iterator(bundled))
+        if (entry.is_directory() && entry.path().filename() != "config" && entry.path().filename() != "content")
+            std::filesystem::create_directory_symlink(entry.path(), tree / entry.path().filename());
+    std::filesystem::copy(bundled / "config", tree / "config");
+    std::filesystem::copy(bundled / "content", tree / "content");
+    std::stringstream config;
+    config << std::ifstream(tree / "config/config.json").rdbuf();
+    std::string text = config.str();
+    for (const auto& [from, to] : settings) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+    }
+    std::ofstream(tree / "config/config.json", std::ios::trunc) << text;
+    return tree;
+}
 
 // Runs a shell command; its exit status and everything it printed.
 std::pair<int, std::string> run(const std::string& command)
@@ -146,23 +173,10 @@ TEST_F(MainEndToEndTest, AnEmptyAssetTreeEndsTheGameNamingWhatIsMissing)
 // start-up goes straight into a game, which loads the scripts.
 TEST_F(MainEndToEndTest, AScriptMissingFromTheTreeEndsTheGameWhenItLoads)
 {
-    const std::filesystem::path bundled = HATCHLING_BUNDLED_ASSETS, tree = root / "tree";
-    std::filesystem::create_directories(tree);
-    for (const auto& entry : std::filesystem::directory_iterator(bundled))
-        if (entry.is_directory() && entry.path().filename() != "config" && entry.path().filename() != "content")
-            std::filesystem::create_directory_symlink(entry.path(), tree / entry.path().filename());
-    std::filesystem::copy(bundled / "config", tree / "config");
-    std::filesystem::copy(bundled / "content", tree / "content");
+    const auto tree = treeWith(root / "tree", {{R"("publicBuild": true)", R"("publicBuild": false)"}});
     std::ifstream index(tree / "content/index.vix");
     ASSERT_NE(std::string(std::istreambuf_iterator<char>(index), {}).find("Quests.vesk"), std::string::npos);
     std::filesystem::remove(tree / "content/Quests.vesk");
-    std::stringstream config;
-    config << std::ifstream(tree / "config/config.json").rdbuf();
-    std::string text = config.str();
-    const auto at = text.find(R"("publicBuild": true)");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, 19, R"("publicBuild": false)");
-    std::ofstream(tree / "config/config.json", std::ios::trunc) << text;
 
     auto game = launch({"--headless"}, {"HATCHLING_ASSETS=" + tree.string()});
     expectFailureNaming(*game, "content/Quests.vesk");
@@ -188,6 +202,49 @@ TEST_F(MainEndToEndTest, HeadlessTheGameEndsOnAnInterruptOrATermination)
         const auto status = game->waitUntil(GameProcess::Clock::now() + 15s);
         ASSERT_TRUE(status) << "still running long after the signal\n" << game->errors;
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game->errors;
+    }
+}
+
+// Killed or closed between conversations, the game writes what it holds:
+// here a saved monsterling's game, whose writes the full disk it started on
+// refused, until the disk has room again. The test build goes straight into
+// the game, in the hovel, where no conversation opens by itself.
+TEST_F(MainEndToEndTest, HeadlessTheGameWritesItsProgressWhenInterruptedOrTerminated)
+{
+    const auto tree = treeWith(root / "tree", {{R"("publicBuild": true)", R"("publicBuild": false)"},
+                                               {R"("NonPublicStartingVenue": "Intro")",
+                                                R"("NonPublicStartingVenue": "Hovel")"}});
+    const auto file = root / "xdg" / "hatchling" / "tavCloudSave.txt";
+    const std::string saved =
+        R"({"numberOfGamesPlayed":4,"monsterStats":{"properties":{"LifeStage":1,"Teeth":12,"Time":30}}})";
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::trunc) << saved;
+        std::unique_ptr<GameProcess> game;
+        {
+            FullDisk disk;
+            game = launch({"--headless"}, {"HATCHLING_ASSETS=" + tree.string()});
+        }
+        // The scripts' first run ends a silent conversation, whose write fails.
+        const auto ready = GameProcess::Clock::now() + 60s;
+        while (game->errors.find("tavCloudSave.txt: File too large") == std::string::npos ||
+               !game->catches(signal)) {
+            ASSERT_LT(GameProcess::Clock::now(), ready) << "the game never tried to write\n" << game->errors;
+            ASSERT_FALSE(game->waitUntil(std::min(ready, GameProcess::Clock::now() + 20ms)))
+                << "ended before the signal\n" << game->errors;
+        }
+        game->letFilesGrow();
+        game->send(signal);
+        const auto status = game->waitUntil(GameProcess::Clock::now() + 15s);
+        ASSERT_TRUE(status) << "still running long after the signal\n" << game->errors;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game->errors;
+        std::stringstream written;
+        written << std::ifstream(file).rdbuf();
+        ASSERT_NE(written.str(), saved) << "nothing written at the close\n" << game->errors;
+        const auto record = platform::parseJson(written.str(), file.string());
+        EXPECT_EQ(record["numberOfGamesPlayed"], 5);
+        EXPECT_EQ(record["monsterStats"]["properties"]["Teeth"], 12);
     }
 }
 

@@ -158,6 +158,7 @@ TEST_F(ItemsBetweenConversationsTest, APurchaseAndAnItemsUseAreWrittenAtOnceAndR
     const auto& held = Game::monster->ownedItems;
     EXPECT_TRUE(std::find(held.begin(), held.end(), Inventory::getItemByName("BeetleStew")) != held.end());
     EXPECT_TRUE(std::find(held.begin(), held.end(), Inventory::getItemByName("MossCake")) == held.end());
+    render("game-market-stew-after-restart.png");
 }
 
 // How the game is closed: an interrupt or a termination, which SDL turns

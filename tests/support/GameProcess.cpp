@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,3 +142,10 @@ bool GameProcess::catches(int signal) const
 }
 
 void GameProcess::send(int signal) const { kill(pid, signal); }
+
+void GameProcess::letFilesGrow() const
+{
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    if (prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr) != 0)
+        throw std::runtime_error(std::string("the game's file size limit stays: ") + std::strerror(errno));
+}

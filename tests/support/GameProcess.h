@@ -23,6 +23,9 @@ public:
     // Whether it has a handler of its own for the signal (Linux only).
     bool catches(int signal) const;
     void send(int signal) const;
+    // Lifts the limit on the size of the files it writes, as when a full
+    // disk it was started on (RLIMIT_FSIZE 0) has room again.
+    void letFilesGrow() const;
 
     // What it wrote to standard error so far.
     std::string errors;
