@@ -54,6 +54,7 @@ void Game::showVeskDialogue(const std::string& label)
 void Game::showDialogue()
 {
     if (dialogue) {
+        dialogue->leaveGreyOutFading();
         dialogue->removeAndKill();
         dialogue.reset();
     }
@@ -209,6 +210,7 @@ void Game::clearDialogues()
 {
     currentDialogue.reset();
     if (dialogue) {
+        dialogue->leaveGreyOutFading();
         if (const auto holder = dialogue->parent())
             holder->removeChild(dialogue);
         dialogue.reset();

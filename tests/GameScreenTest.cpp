@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -603,6 +604,124 @@ TEST_P(GameScreenTourTest, TheLastSleepEndsTheGameAtTheTitleWithItsMedal)
     EXPECT_EQ(std::count_if(rings.begin(), rings.end(), [](const auto& b) { return b->unlocked(); }), 3);
     save("game-title-medals.png");
 }
+
+// A page leaving the screen: the saved game to start from, the steps that
+// bring the page up and the steps that make it go. A step is "key N",
+// "click N" (the Nth response button), "visit LABEL" (a venue hotspot),
+// "yep" (the medal popup's button) or "wait MS".
+struct PageLeaving {
+    const char* name;
+    std::string saved;
+    std::vector<std::string> reach;
+    std::vector<std::string> leave;
+};
+
+void PrintTo(const PageLeaving& moment, std::ostream* os) { *os << moment.name; }
+
+class GameScreenDimmingTest : public GameScreenTest, public testing::WithParamInterface<PageLeaving> {
+protected:
+    void take(const std::string& step)
+    {
+        std::istringstream words(step);
+        std::string kind, arg;
+        words >> kind >> arg;
+        if (kind == "key") {
+            key(arg.at(0));
+        } else if (kind == "click") {
+            ASSERT_TRUE(Game::dialogue);
+            click(*Game::dialogue->buttons.at(std::stoul(arg) - 1));
+        } else if (kind == "visit") {
+            const auto spot = hotspot(arg);
+            ASSERT_TRUE(spot);
+            click(*spot);
+        } else if (kind == "yep") {
+            ASSERT_TRUE(Game::dialogue);
+            const auto medal = find<Badge>(*Game::dialogue);
+            ASSERT_TRUE(medal) << "no medal popup";
+            click(*medal->yepButton);
+        } else {
+            ASSERT_EQ(kind, "wait") << step;
+            for (double ms = 0; ms < std::stod(arg); ms += 16)
+                frame();
+        }
+    }
+
+    // A frame of the real window's clock: its mean brightness is noted.
+    void frame()
+    {
+        advance(16);
+        means.push_back(meanBrightness(*screen->render(*stage)));
+    }
+    std::unique_ptr<platform::HeadlessScreen> screen;
+    std::vector<double> means;
+
+    // The mean of the red, green and blue levels of every pixel of the frame.
+    static double meanBrightness(const platform::BitmapData& frame)
+    {
+        double sum = 0;
+        const std::size_t pixels = static_cast<std::size_t>(frame.width()) * frame.height();
+        for (std::size_t i = 0; i < pixels; ++i) {
+            const std::uint32_t p = frame.pixels()[i];
+            sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        }
+        return sum / (3.0 * pixels);
+    }
+};
+
+// Between two pages the grey-out fades out and the next one fades in, or
+// the screen goes on dim: seen frame by frame, a dimmed screen never jumps
+// to full brightness, whichever way a page leaves.
+TEST_P(GameScreenDimmingTest, ADimmedScreenNeverFlashesBrightWhenAPageLeaves)
+{
+    const auto& moment = GetParam();
+    if (!moment.saved.empty())
+        writeStored("tavCloudSave.txt", moment.saved);
+    play();
+    for (const auto& step : moment.reach) {
+        take(step);
+        advance(2000);
+    }
+    ASSERT_TRUE(Game::dialogue) << "no page up";
+
+    // Every frame from the page up, across its exit and what follows it.
+    screen = std::make_unique<platform::HeadlessScreen>(window.width, window.height);
+    means.push_back(meanBrightness(*screen->render(*stage)));
+    for (const auto& step : moment.leave)
+        take(step);
+    const auto folder = std::filesystem::path(HATCHLING_PICTURES) / "dimming";
+    std::filesystem::create_directories(folder);
+    for (int shown = 0; shown < 64; ++shown) {
+        frame();
+        if (shown % 8 == 0)
+            screen->readBack()->savePNG(folder / (std::string(moment.name) + "-" + std::to_string(shown) + ".png"));
+    }
+
+    double steepest = 0;
+    std::ostringstream seen;
+    for (std::size_t i = 0; i < means.size(); ++i) {
+        seen << ' ' << std::lround(means[i]);
+        if (i > 0)
+            steepest = std::max(steepest, means[i] - means[i - 1]);
+    }
+    // A fade moves the mean by a few levels a frame; a grey-out of 0.7 that
+    // goes at once brightens the screen by some fifty or more.
+    EXPECT_LT(steepest, 20) << "mean brightness, frame by frame:" << seen.str();
+}
+
+// A monsterling one sleep short of growing up, whose growing opens a medal popup.
+const std::string growingUp = std::string(R"({"scene": "Hovel", "monsterStats": {"properties": {"LifeStage": 1,
+    "Time": 20, "Teeth": 30, )") + savedLimits + "}}}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, GameScreenDimmingTest,
+    testing::Values(PageLeaving{"ClickToTheNextPage", "", {}, {"click 1"}},
+                    PageLeaving{"KeyToTheNextPage", "", {}, {"key 1"}},
+                    PageLeaving{"KeyWhileTheClickedResponseSlidesOut", "", {}, {"click 1", "wait 200", "key 1"}},
+                    PageLeaving{"KeyToAMedalPopup", growingUp, {"visit HovelBed", "key 1"}, {"key 1"}},
+                    PageLeaving{"TheMedalPopupsButton", growingUp, {"visit HovelBed", "key 1", "key 1"}, {"yep"}},
+                    PageLeaving{"KeyChoosingAVenue", "", {"key 1"}, {"key 1"}},
+                    PageLeaving{"ClickChoosingAVenue", "", {"key 1"}, {"click 1"}}),
+    [](const testing::TestParamInfo<PageLeaving>& info) { return std::string(info.param.name); });
 
 TEST_F(GameScreenTest, ThousandsOfRandomClicksAndKeysRaiseNoError)
 {

@@ -21,6 +21,8 @@
 #include "ui/PitStop.h"
 #include "ui/ResponseButton.h"
 
+#include <utility>
+
 namespace {
 
 using platform::Tweens;
@@ -233,6 +235,25 @@ void Dialogue::resize()
     greyOut->setWidth(1024 + 2 * Main::extraBits);
     greyOut->setHeight(768);
     greyOut->x = -Main::extraBits;
+}
+
+void Dialogue::leaveGreyOutFading()
+{
+    auto* layer = parentSprite();
+    if (!Config::publicBuild || !greyOut || !layer || greyOut->alpha <= 0)
+        return;
+    const auto dimmer = std::exchange(greyOut, nullptr);
+    dimmer->x += x;
+    dimmer->y += y;
+    // It is on its way out: presses reach what lies behind it.
+    dimmer->mouseEnabled = false;
+    layer->addChildAt(dimmer, static_cast<std::size_t>(layer->getChildIndex(this)));
+    auto fade = easeIn();
+    fade.onComplete = [weak = std::weak_ptr<pim::GreyBox>(dimmer)] {
+        if (const auto gone = weak.lock())
+            gone->removeAndKill();
+    };
+    Tweens::to(dimmer, 0.4, {{"alpha", 0}}, fade);
 }
 
 void Dialogue::buttonClicked(platform::Event& event)

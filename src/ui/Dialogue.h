@@ -44,6 +44,10 @@ public:
     bool dying = false;
 
     void resize();
+    // For a dialogue taken off before its exit has played (a response chosen
+    // by key): its grey-out stays behind on the layer and fades as in the
+    // exit, so the dimmed screen does not flash to full brightness.
+    void leaveGreyOutFading();
     // Safe to run more than once.
     void removeAndKill() override;
 
