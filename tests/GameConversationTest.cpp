@@ -3,6 +3,7 @@
 #include "creature/Creature.h"
 #include "creature/CreatureArt.h"
 #include "pim/CachedSprite.h"
+#include "pim/GreyBox.h"
 #include "pim/Rndm.h"
 #include "platform/Diagnostics.h"
 #include "platform/Event.h"
@@ -390,6 +391,25 @@ TEST_F(GameConversationTest, ADigitTakenWhileAClickedResponseSlidesOutLeavesNoLa
     EXPECT_EQ(shownText(), "You nap.");
     advance(600);
     EXPECT_EQ(shownText(), "You nap.");
+}
+
+// A box a key takes away leaves its grey-out behind to fade; meanwhile the
+// venue under it takes presses, and after the fade nothing is left of it.
+TEST_F(GameConversationTest, TheGreyOutOfABoxAnsweredByKeyFadesAwayWithoutHoldingPressesBack)
+{
+    auto ground = Game::scene->addChild(std::make_shared<pim::GreyBox>(1024, 768));
+    int presses = 0;
+    ground->addEventListener(platform::EventType::mouseDown, [&](platform::Event&) { ++presses; });
+    game->sceneHotspotClick("Bed");
+    advance(1000);
+    key('1'); // "Sleep." ends the conversation
+    const auto& layer = *Game::canvas[Game::dialogueLayer];
+    ASSERT_EQ(layer.numChildren(), 1u);
+    EXPECT_DOUBLE_EQ(layer.getChildAt(0)->alpha, 0.7);
+    stage->pointerDown(512, 384);
+    EXPECT_EQ(presses, 1);
+    advance(450); // its 0.4 s, from the frame after the key
+    EXPECT_EQ(layer.numChildren(), 0u);
 }
 
 TEST_F(GameConversationTest, AnAdventureEventGoesOnWithoutAWriteAndDigitsDoNothingOnTheBoard)

@@ -246,7 +246,7 @@ void Dialogue::leaveGreyOutFading()
     dimmer->x += x;
     dimmer->y += y;
     // It is on its way out: presses reach what lies behind it.
-    dimmer->mouseEnabled = false;
+    dimmer->mouseEnabled = dimmer->mouseChildren = false;
     layer->addChildAt(dimmer, static_cast<std::size_t>(layer->getChildIndex(this)));
     auto fade = easeIn();
     fade.onComplete = [weak = std::weak_ptr<pim::GreyBox>(dimmer)] {
