@@ -254,7 +254,7 @@ void Main::showGame(bool newGame)
         showLoading();
         clearGame();
         game = addChild(std::make_shared<Game>([this] { hideLoading(); }, [this](bool kill) { showMenu(kill); }));
-        ++RemoteSaveData::numberOfGamesPlayed;
+        RemoteSaveData::countOne(RemoteSaveData::numberOfGamesPlayed);
         return;
     }
     if (Config::AutomaticSceneMusic && Game::scene)

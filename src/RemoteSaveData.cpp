@@ -209,6 +209,8 @@ void RemoteSaveData::clearMonsterData()
     adventureBoardList.clear();
 }
 
+void RemoteSaveData::countOne(std::int32_t& counter) { counter = platform::toInt32(counter + 1.0); }
+
 void RemoteSaveData::storeMonsterData(Creature& creature)
 {
     if (creature.fetch("LifeStage") == 0)

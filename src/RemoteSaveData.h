@@ -26,6 +26,9 @@ public:
     static void gainAchievement(const std::string& id);
     static void resetAchievements();
     static void clearMonsterData();
+    // One more game on a counter; it wraps at 32 bits as a stored counter
+    // is read, so a counter at its top from the file cannot overflow.
+    static void countOne(std::int32_t& counter);
     // Copies the creature's stats, item keys and art parts into monsterStats,
     // unless it is still in the intro (LifeStage 0). The saved item keys stay
     // until the creature has been given its items.

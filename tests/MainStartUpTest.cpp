@@ -464,6 +464,24 @@ TEST_F(MainStartUpTest, TheEndOfTheStoryEndsTheGameAndOpensTheTitleScreenAfterTh
     EXPECT_FALSE(saved["monsterStats"].contains("Fun"));
 }
 
+TEST_F(MainStartUpTest, StoredCountersAtTheTopOfThirtyTwoBitsWrapWhenAGameStartsAndEnds)
+{
+    writeStored("tavCloudSave.txt", R"({"numberOfGamesPlayed": 2147483647, "numberOfGamesFinished": 2147483647})");
+    Main& shell = start();
+    advance(2);
+    RemoteSaveData::scene = "Hovel";
+    Main::titleScreen->clickPlay(false);
+    advance(5);
+    ASSERT_TRUE(shell.game);
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, -2147483647 - 1);
+    shell.game->sceneHotspotClick("End");
+    advance(340);
+    ASSERT_TRUE(Main::titleScreen);
+    const auto saved = platform::parseJson(readStored("tavCloudSave.txt"), "");
+    EXPECT_EQ(saved["numberOfGamesPlayed"], -2147483648.0);
+    EXPECT_EQ(saved["numberOfGamesFinished"], -2147483648.0);
+}
+
 TEST_F(MainStartUpTest, EscapeOrBackDuringTheMenuButtonsFadeLeaveOneTitleScreen)
 {
     useBundled("img/metaScreens/menu button.png");

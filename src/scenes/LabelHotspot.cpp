@@ -33,6 +33,10 @@ platform::GlowFilter captionOutline()
     return glow;
 }
 
+// A y held to the bob's grid; one so far out that its twentieths pass the
+// largest real keeps its own value and so does not bob.
+double onGrid(double twentieths, double far) { return std::isfinite(twentieths) ? twentieths / 20 : far; }
+
 bool conversationOpen() { return Game::currentDialogue || Game::dialogue; }
 
 } // namespace
@@ -63,8 +67,8 @@ LabelHotspot::LabelHotspot(const std::string& label, OnPress press, const std::s
     resize();
     frameHandler = platform::EventLoop::instance().onFrame(lifetime.guard([this] { update(); }));
     // The bob writes y on a grid of twentieths; the rest y sits on it too.
-    restTwentieths = static_cast<long long>(std::trunc(y * 20));
-    y = restTwentieths / 20.0;
+    restTwentieths = std::trunc(y * 20);
+    y = onGrid(restTwentieths, y);
     originalPos = {x, y};
     beenInvisibleFor = 0;
 
@@ -101,8 +105,8 @@ void LabelHotspot::update()
     if (timer >= 240 && conversationOpen() && Game::scene)
         Game::scene->fadeOutHotspots();
 
-    const long long bobbed = static_cast<long long>(std::trunc(restTwentieths + 200 * std::sin(timer / 100)));
-    y = bobbed / 20.0;
+    const double bobbed = std::trunc(restTwentieths + 200 * std::sin(timer / 100));
+    y = onGrid(bobbed, originalPos.y);
     if (bobbed == restTwentieths)
         timer = 0;
 }

@@ -41,7 +41,8 @@ private:
     platform::Rectangle boundsInVenue() const;
     platform::EventDispatcher::ListenerId releaseListener = 0;
     platform::EventLoop::FrameId frameHandler = 0;
-    // The rest y in twentieths of a unit, the grid the bob is held to.
-    long long restTwentieths = 0;
+    // The rest y in twentieths of a unit, the grid the bob is held to; a real,
+    // since a venue may place a hotspot beyond any integer.
+    double restTwentieths = 0;
     platform::Lifetime lifetime;
 };

@@ -30,10 +30,11 @@ void SceneArt::generateFromJSON(const platform::Json& entry, const std::string& 
     const std::string folder = "img/backdrops/" + venue + "/";
     const std::string where = "config/scenes.json, venue \"" + venue + "\"";
     layers.push_back(layer(folder + "backdrop.jpg"));
+    double index = 0;
     for (const auto& [key, value] : entry.items()) {
         if (key == "monsterIndex") {
             pim::Assert::isTrue(value.is_number(), where + ": \"monsterIndex\" is not a number");
-            monsterIndex = platform::toInt32(std::trunc(value.get<double>()));
+            index = std::trunc(value.get<double>());
         } else if (key == "backgroundOverlays") {
             pim::Assert::isTrue(value.is_array(), where + ": \"backgroundOverlays\" is not a list of file names");
             for (const auto& file : value) {
@@ -43,9 +44,11 @@ void SceneArt::generateFromJSON(const platform::Json& entry, const std::string& 
             }
         }
     }
-    pim::Assert::isTrue(monsterIndex >= 0 && static_cast<std::size_t>(monsterIndex) <= layers.size(),
-                        where + ": \"monsterIndex\" " + std::to_string(monsterIndex) + " is outside 0 to " +
+    // Checked before it becomes an integer, so a value beyond 32 bits cannot wrap into range.
+    pim::Assert::isTrue(index >= 0 && index <= static_cast<double>(layers.size()),
+                        where + ": \"monsterIndex\" " + platform::numberToText(index) + " is outside 0 to " +
                             std::to_string(layers.size()));
+    monsterIndex = platform::toInt32(index);
 
     for (const auto& picture : layers)
         addChild(picture);

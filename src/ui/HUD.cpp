@@ -168,7 +168,7 @@ void HUD::menuButtonPressed(bool kill)
     // The title screen opens when the fade ends; its pictures let go meanwhile decode now.
     platform::PictureCache::decodeAhead(TitleScreen::pictures());
     if (kill)
-        ++RemoteSaveData::numberOfGamesFinished;
+        RemoteSaveData::countOne(RemoteSaveData::numberOfGamesFinished);
     const double side = Main::extraBits;
     const auto& design = Main::dimensions;
     // One cover at a time, made afresh so it spans the window as it is now.

@@ -250,6 +250,12 @@ TEST_F(SceneTest, InvalidEntriesAreReportedWithTheVenueAndTheKey)
         {minimal({{"animations", {{"wobble", Json::array()}}}}), "unknown scene animation style: wobble (config/scenes.json, venue \"Den\")"},
         {minimal({{"monsterIndex", 2}}), "config/scenes.json, venue \"Den\": \"monsterIndex\" 2 is outside 0 to 1"},
         {minimal({{"monsterIndex", -1}}), "config/scenes.json, venue \"Den\": \"monsterIndex\" -1 is outside 0 to 1"},
+        // Refused as read, not first cut to 32 bits, which would land inside.
+        {minimal({{"monsterIndex", 4294967297.0}}),
+         "config/scenes.json, venue \"Den\": \"monsterIndex\" 4294967297 is outside 0 to 1"},
+        {minimal({{"monsterIndex", 3e60}}), "config/scenes.json, venue \"Den\": \"monsterIndex\" 3e+60 is outside 0 to 1"},
+        {minimal({{"monsterIndex", -1e300}}),
+         "config/scenes.json, venue \"Den\": \"monsterIndex\" -1e+300 is outside 0 to 1"},
         {Json{{"monsterLocation", {{"x", 1}, {"y", 2}}}},
          "config/scenes.json, venue \"Den\": \"monsterSize\" is missing or not a number"},
         {Json{{"monsterSize", 1}}, "config/scenes.json, venue \"Den\": \"monsterLocation\" is missing"},
