@@ -117,6 +117,56 @@ TEST_F(GameNumbersTest, HugeNumbersInTheVenuesAndItemsPlayAndDraw)
     }
 }
 
+TEST_F(GameNumbersTest, HugeSettingsStoredStatsAndScriptNumbersPlayAndDraw)
+{
+    struct Case {
+        std::string name;
+        std::string settings;  // config/config.json
+        std::string stored;    // the progress file
+        std::string effects;   // run by a node the test opens
+    };
+    const std::vector<Case> cases = {
+        {"settings", R"({"BackdropZoomFactor": 1e300, "AutoHotspotPlacementOffset": 3e60,
+            "UIDistanceFromScreenEdge": -3e60, "SnipeOnscreenTime": 3e60, "SnipeFadeOutTime": -3e60,
+            "CoinReHideDelay": 3e60, "IntroLifeStage": 3e60, "ElderLifeStage": -3e60})",
+         "", ""},
+        {"stored stats", "{}",
+         R"({"scene": "Hovel", "numberOfGamesPlayed": 3e60, "numberOfGamesFinished": -1e308, "monsterStats":
+            {"properties": {"LifeStage": 3e60, "Time": 1e308, "Teeth": 1e308, "Bravery": -1e308,
+             "Satiation": 3e60, "MonstersViewHumans": -3e60, "TimeLimitMonsterling": -1e308}}})",
+         ""},
+        {"script effects", "{}", "",
+         "Teeth=1e400 Time+3e60 LifeStage=3e60 Bravery=-1e400 Satiation=3e60 HumansViewMonsters=-3e60 "
+         "Fun=99999999999d99999999999 Rest=Teeth*Teeth"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAsset("config/config.json", c.settings.empty() ? "{}" : c.settings);
+        bool configured = false;
+        Config reader([&] { configured = true; });
+        advance(2);
+        ASSERT_TRUE(configured);
+        if (!c.stored.empty()) {
+            writeStored("tavCloudSave.txt", c.stored);
+            RemoteSaveData::loadData([](bool read) { EXPECT_TRUE(read); });
+        }
+        writeAsset("content/main.vesk", std::string(gameScript) + "{Huge} Big numbers. [" +
+                                            (c.effects.empty() ? "Fun+1" : c.effects) + "]\r\n\t-> Fine.\r\n");
+        playAndDraw();
+        game->sceneHotspotClick("Huge");
+        advance(1000);
+        EXPECT_EQ(shownText(), "Big numbers.");
+        platform::HeadlessScreen(1024, 768).render(*stage);
+        if (Game::currentDialogue)
+            game->buttonPressed(0);
+        advance(3000);
+        platform::HeadlessScreen(1024, 768).render(*stage);
+        game->removeAndKill();
+        game.reset();
+        Config::restoreDefaults();
+    }
+}
+
 TEST_F(GameNumbersTest, AHotspotFarAwayKeepsItsRestPositionAndBobsAboutIt)
 {
     for (const double y : {huge, -huge, largest, 3490.0, -300.0}) {
