@@ -214,3 +214,21 @@ TEST_F(LocalSaveDataTest, AFolderInPlaceOfTheFileKeepsTheDefaults)
               std::vector<std::string>{(storage / "tavSettings.txt").string() +
                                        " is a folder, not a file; the game goes on without it"});
 }
+
+// The settings of a file that cannot be read stay the player's: the next write
+// keeps its bytes before it replaces it.
+TEST_F(LocalSaveDataTest, AFileThatCannotBeReadIsKeptBeforeTheNextWriteReplacesIt)
+{
+    writeStored("tavSettings.txt", "0.2\n0.3\n0\n0\n0\n0\n0");
+    {
+        UnreadableFile refused(storage / "tavSettings.txt");
+        EXPECT_FALSE(load());
+        LocalSaveData::saveData();
+    }
+    expectDefaults();
+    EXPECT_EQ(readStored("tavSettings.txt"), "0.2\n0.3\n0\n0\n0\n0\n0");
+    LocalSaveData::saveData();
+    EXPECT_EQ(readStored("tavSettings.txt.corrupt-1"), "0.2\n0.3\n0\n0\n0\n0\n0");
+    EXPECT_EQ(readStored("tavSettings.txt"), "0.75\n0.75\n0\n0\n0\n0\n1");
+    EXPECT_EQ(storageReports().size(), 2u) << testing::PrintToString(storageReports());
+}

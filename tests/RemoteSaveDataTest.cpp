@@ -299,6 +299,46 @@ TEST_F(RemoteSaveDataTest, AFailedLoadOnAFullDiskLeavesTheFileUntilItsBytesAreKe
     EXPECT_EQ(readStored(fileName), initialRecord);
 }
 
+// A file that is there but cannot be read may hold all the player's progress:
+// the fresh record that the game plays on with never replaces it until it reads
+// again and its bytes are kept, and a restart before then finds it whole.
+TEST_F(RemoteSaveDataTest, AFileThatCannotBeReadIsNotReplacedUntilItReadsAgainAndItsBytesAreKept)
+{
+    const std::string saved = R"({"message":"Hi","monsterStats":{"properties":{"LifeStage":3}},"numberOfGamesPlayed":5})";
+    const auto path = (storage / fileName).string();
+    const std::string unread = "Could not read " + path +
+                               ": Permission denied; the file stays as it is until it can be read and its bytes are kept";
+    writeStored(fileName, saved);
+    {
+        UnreadableFile refused(storage / fileName);
+        EXPECT_FALSE(load());
+        RemoteSaveData::saveData();
+        RemoteSaveData::saveData();
+    }
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 0) << "the game plays on with a fresh record";
+    EXPECT_EQ(readStored(fileName), saved);
+    EXPECT_EQ(platform::Diagnostics::lines(), Texts{unread});
+    EXPECT_TRUE(reload());
+    EXPECT_EQ(RemoteSaveData::numberOfGamesPlayed, 5);
+
+    // Read again only by the next save: its bytes go aside first.
+    platform::Diagnostics::clear();
+    record.reset();
+    record = std::make_unique<RemoteSaveData>();
+    {
+        UnreadableFile refused(storage / fileName);
+        EXPECT_FALSE(load());
+    }
+    RemoteSaveData::saveData();
+    EXPECT_EQ(readStored(fileName + ".corrupt-1"), saved);
+    EXPECT_EQ(readStored(fileName), initialRecord);
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              (Texts{unread, path + " can be read again; its bytes are kept in " + path + ".corrupt-1"}));
+    RemoteSaveData::saveData();
+    EXPECT_FALSE(stored(fileName + ".corrupt-2"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 2) << "no temporary file is left";
+}
+
 // A folder where the file should be is no empty file: nothing is copied, and
 // the writes that cannot replace it are reported once.
 TEST_F(RemoteSaveDataTest, AFolderInPlaceOfTheFileIsReportedAndNeverCopied)

@@ -7,6 +7,12 @@
 
 namespace pim {
 
+namespace {
+
+const std::string untilRead = "; the file stays as it is until it can be read and its bytes are kept";
+
+} // namespace
+
 SaveFile::SaveFile(const std::string& fileName) : name(fileName) {}
 
 const std::filesystem::path& SaveFile::file()
@@ -27,6 +33,8 @@ bool SaveFile::save(const std::optional<std::string>& text)
 {
     Assert::isTrue(text.has_value(), "No data to save, delete instead");
     Assert::isTrue(name.has_value(), "Save file used after close");
+    if (unread && !readAgain())
+        return false;
     if (unkept && !makePendingCopy())
         return false;
     try {
@@ -44,8 +52,12 @@ void SaveFile::load(const std::function<void(bool found)>& callback)
 {
     Assert::isTrue(name.has_value(), "Save file used after close");
     std::optional<std::string> text;
+    unread = false;
     try {
         text = platform::Storage::read(file());
+    } catch (const platform::UnreadFile& error) {
+        unread = true;
+        reportFailure(error.what() + untilRead);
     } catch (const platform::Error& error) {
         reportFailure(std::string(error.what()) + "; the game goes on without it");
     }
@@ -61,6 +73,7 @@ void SaveFile::close()
     fileReference.reset();
     data.reset();
     unkept.reset();
+    unread = false;
 }
 
 std::optional<std::filesystem::path> SaveFile::keepCopy()
@@ -68,6 +81,25 @@ std::optional<std::filesystem::path> SaveFile::keepCopy()
     Assert::isTrue(name.has_value(), "Save file used after close");
     unkept = data.value_or("");
     return makePendingCopy();
+}
+
+bool SaveFile::readAgain()
+{
+    std::optional<std::string> bytes;
+    try {
+        bytes = platform::Storage::read(file());
+    } catch (const platform::Error& error) {
+        reportFailure(error.what() + untilRead);
+        return false;
+    }
+    unread = false;
+    if (!bytes)
+        return true;
+    unkept = std::move(bytes);
+    const auto copy = makePendingCopy();
+    if (copy)
+        platform::Diagnostics::report(file().string() + " can be read again; its bytes are kept in " + copy->string());
+    return copy.has_value();
 }
 
 std::optional<std::filesystem::path> SaveFile::makePendingCopy()

@@ -20,7 +20,8 @@ public:
     // False when the file could not be written; `data` then stays as it was.
     bool save(const std::optional<std::string>& text);
     // Calls back, before returning, with whether the file was read. One that
-    // exists but cannot be read is reported and counts as not found.
+    // exists but cannot be read is reported and counts as not found; no save
+    // replaces it until it reads again and its bytes are kept beside it.
     void load(const std::function<void(bool found)>& callback);
     void close();
 
@@ -36,12 +37,15 @@ public:
 
 private:
     const std::filesystem::path& file();
+    bool readAgain();
     std::optional<std::filesystem::path> makePendingCopy();
     void reportFailure(const std::string& line);
 
     std::optional<std::string> name;
     // Bytes to set aside before the file may be replaced.
     std::optional<std::string> unkept;
+    // The file is there but its bytes could not be read yet.
+    bool unread = false;
     // The failure reported last, until a write succeeds.
     std::string failing;
 };

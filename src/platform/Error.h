@@ -25,4 +25,11 @@ public:
     explicit FatalError(const Error& error) : Error(error.what()) { where = error.where; }
 };
 
+// A stored file that is there but whose bytes could not be read (a refused
+// open, an I/O error, no free descriptor): what it holds is unknown, not absent.
+class UnreadFile : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace platform

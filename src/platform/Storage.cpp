@@ -15,9 +15,19 @@ namespace platform {
 
 namespace {
 
+std::string failure(const std::string& step, const std::filesystem::path& file, int code)
+{
+    return "Could not " + step + " " + file.string() + ": " + std::strerror(code);
+}
+
 [[noreturn]] void fail(const std::string& step, const std::filesystem::path& file, int code)
 {
-    throw Error("Could not " + step + " " + file.string() + ": " + std::strerror(code));
+    throw Error(failure(step, file, code));
+}
+
+[[noreturn]] void failToRead(const std::filesystem::path& file, int code)
+{
+    throw UnreadFile(failure("read", file, code));
 }
 
 std::filesystem::path folderOf(const std::filesystem::path& file)
@@ -99,14 +109,14 @@ std::optional<std::string> Storage::read(const std::filesystem::path& file)
     if (status.type() == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (error)
-        fail("read", file, error.value());
+        failToRead(file, error.value());
     if (status.type() == std::filesystem::file_type::directory)
         throw Error(file.string() + " is a folder, not a file");
     if (status.type() != std::filesystem::file_type::regular)
         throw Error(file.string() + " is not a regular file");
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        fail("read", file, errno);
+        failToRead(file, errno);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -118,7 +128,7 @@ std::optional<std::string> Storage::read(const std::filesystem::path& file)
         } else if (errno != EINTR) {
             const int code = errno;
             ::close(descriptor);
-            fail("read", file, code);
+            failToRead(file, code);
         }
     }
     ::close(descriptor);

@@ -15,8 +15,8 @@ public:
     static std::filesystem::path folder();
     static void setFolder(std::filesystem::path folder);
 
-    // None when the file does not exist; an error when it exists but cannot be
-    // read, or is a folder.
+    // None when the file does not exist; an UnreadFile when it exists but
+    // cannot be read, another error when it is a folder or no regular file.
     static std::optional<std::string> read(const std::filesystem::path& file);
     // Writes to a temporary file of this write's own beside the target,
     // renames it over the target, then syncs the folder: a crash, a power loss

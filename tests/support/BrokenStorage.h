@@ -2,9 +2,13 @@
 
 #include "platform/Diagnostics.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,6 +39,40 @@ public:
 private:
     rlimit saved{};
     void (*previous)(int) = nullptr;
+};
+
+// A file that is there but may not be read, as one of another user's: its
+// mode refuses everyone, and root's right to pass over modes is set aside on
+// this thread while this lasts. (Running out of descriptors would do too, but
+// the sanitizers' own checks need descriptors.)
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::filesystem::path file) : file(std::move(file))
+    {
+        std::filesystem::permissions(this->file, std::filesystem::perms::none);
+        overrideModes(false);
+    }
+    ~UnreadableFile()
+    {
+        overrideModes(true);
+        std::error_code gone;
+        std::filesystem::permissions(file, std::filesystem::perms(0644), gone);
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    static void overrideModes(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2]{};
+        ::syscall(SYS_capget, &header, caps);
+        const std::uint32_t rights = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        caps[0].effective = on ? caps[0].effective | (rights & caps[0].permitted) : caps[0].effective & ~rights;
+        ::syscall(SYS_capset, &header, caps);
+    }
+
+    std::filesystem::path file;
 };
 
 // A file standing where the folder should be: nothing in it can be read or
