@@ -284,6 +284,29 @@ TEST_F(MainStartUpTest, TheStartUpEndsWhenTheStorageFolderCannotBeWrittenOrReadA
     }
 }
 
+// A storage folder removed while the game runs is made again by the next write
+// of either file.
+TEST_F(MainStartUpTest, AStorageFolderRemovedWhilePlayingIsMadeAgainByTheNextWrite)
+{
+    Main& shell = start();
+    advance(2);
+    RemoteSaveData::scene = "Hovel";
+    shell.showGame(true);
+    advance(5);
+    ASSERT_TRUE(Game::scene);
+    std::filesystem::remove_all(storage);
+    shell.saveResize();
+    EXPECT_EQ(readStored("tavSettings.txt"), "0.75\n0.75\n0\n0\n0\n0\n1");
+    std::filesystem::remove_all(storage);
+    Game::monster->set("Fun", 50);
+    shell.game->sceneHotspotClick("End");
+    advance(340);
+    ASSERT_TRUE(Main::titleScreen);
+    EXPECT_EQ(platform::parseJson(readStored("tavCloudSave.txt"), "")["numberOfGamesFinished"], 1);
+    EXPECT_EQ(storageReports(), std::vector<std::string>{});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 1) << "no temporary file is left";
+}
+
 TEST_F(MainStartUpTest, WithoutAPublicBuildANewGameStartsInsteadOfTheTitleScreen)
 {
     writeAsset("config/config.json", R"({"publicBuild": false})");

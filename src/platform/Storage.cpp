@@ -35,11 +35,34 @@ std::filesystem::path folderOf(const std::filesystem::path& file)
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// A rename or a new name reaches the disk only with its folder.
+void syncFolder(const std::filesystem::path& file)
+{
+    const int folder = ::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        fail("sync the folder of", file, errno);
+    const int error = ::fsync(folder) == 0 ? 0 : errno;
+    ::close(folder);
+    if (error)
+        fail("sync the folder of", file, error);
+}
+
 // A new file that no other writer can hold: -1 with errno when `path` exists
-// or cannot be made.
+// or cannot be made. A folder removed while the game runs is made again.
 int createExclusively(const std::filesystem::path& path)
 {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const auto create = [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+    const int descriptor = create();
+    if (descriptor >= 0 || errno != ENOENT)
+        return descriptor;
+    std::error_code error;
+    std::filesystem::create_directories(folderOf(path), error);
+    if (error) {
+        errno = error.value();
+        return -1;
+    }
+    syncFolder(folderOf(path));
+    return create();
 }
 
 // Writes the bytes into the new file `path`, syncs and closes it; on failure
@@ -62,18 +85,6 @@ void fill(int descriptor, const std::filesystem::path& path, const std::string& 
         ::unlink(path.c_str());
         fail("write", file, error);
     }
-}
-
-// A rename or a new name reaches the disk only with its folder.
-void syncFolder(const std::filesystem::path& file)
-{
-    const int folder = ::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        fail("sync the folder of", file, errno);
-    const int error = ::fsync(folder) == 0 ? 0 : errno;
-    ::close(folder);
-    if (error)
-        fail("sync the folder of", file, error);
 }
 
 } // namespace
