@@ -36,6 +36,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 class MainStartUpTest : public GameTest {
@@ -102,6 +104,17 @@ protected:
         for (std::size_t i = 0; i < shell.numChildren(); ++i)
             n += std::dynamic_pointer_cast<TitleScreen>(shell.getChildAt(i)) != nullptr;
         return n;
+    }
+
+    // The start-up, then a new game in the hovel from the title screen.
+    Main& newGameInTheHovel()
+    {
+        Main& shell = start();
+        advance(2);
+        RemoteSaveData::scene = "Hovel";
+        shell.showGame(true);
+        advance(5);
+        return shell;
     }
 
     // A saved hatchling resumed in the hovel, with the node of the label open.
@@ -288,11 +301,7 @@ TEST_F(MainStartUpTest, TheStartUpEndsWhenTheStorageFolderCannotBeWrittenOrReadA
 // of either file.
 TEST_F(MainStartUpTest, AStorageFolderRemovedWhilePlayingIsMadeAgainByTheNextWrite)
 {
-    Main& shell = start();
-    advance(2);
-    RemoteSaveData::scene = "Hovel";
-    shell.showGame(true);
-    advance(5);
+    Main& shell = newGameInTheHovel();
     ASSERT_TRUE(Game::scene);
     std::filesystem::remove_all(storage);
     shell.saveResize();
@@ -305,6 +314,39 @@ TEST_F(MainStartUpTest, AStorageFolderRemovedWhilePlayingIsMadeAgainByTheNextWri
     EXPECT_EQ(platform::parseJson(readStored("tavCloudSave.txt"), "")["numberOfGamesFinished"], 1);
     EXPECT_EQ(storageReports(), std::vector<std::string>{});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 1) << "no temporary file is left";
+}
+
+// What a killed copy of the game left half-written goes at start-up. A
+// temporary whose pid runs a copy of the game may be in the middle of a write
+// and stays; so does whatever is no temporary of the two files.
+TEST_F(MainStartUpTest, TemporariesOfKilledCopiesAreRemovedAtStartUp)
+{
+    const std::string gone = "99999999"; // above any pid Linux hands out
+    const std::string otherProgram = std::to_string(::getppid());
+    const std::string copyOfTheGame = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {".tavCloudSave.txt." + gone + "-1.tmp", false},
+        {".tavSettings.txt." + gone + "-12.tmp", false},
+        {".tavCloudSave.txt." + otherProgram + "-2.tmp", false}, // its pid was given again
+        {".tavCloudSave.txt." + copyOfTheGame + "-3.tmp", true},
+        {".tavSettings.txt." + copyOfTheGame + "-4.tmp", true},
+        {".tavCloudSave.txt." + gone + "-x.tmp", true},
+        {".tavCloudSave.txt." + gone + ".tmp", true},
+        {".tavCloudSave.txt.-1-1.tmp", true},
+        {".tavCloudSave.txt.0-1.tmp", true},
+        {".notes.txt." + gone + "-1.tmp", true},
+        {"tavCloudSave.txt." + gone + "-1.tmp", true},
+        {"tavCloudSave.txt.corrupt-1", true},
+    };
+    for (const auto& c : cases)
+        writeStored(c.name, "{\"message\":\"cut");
+    start();
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(storage / c.name), c.stays) << c.name;
+    EXPECT_EQ(storageReports(), std::vector<std::string>{});
 }
 
 TEST_F(MainStartUpTest, WithoutAPublicBuildANewGameStartsInsteadOfTheTitleScreen)
@@ -463,11 +505,7 @@ TEST_F(MainStartUpTest, BackWithNeitherTitleScreenNorGameDoesNothingAndIsNotPass
 
 TEST_F(MainStartUpTest, TheEndOfTheStoryEndsTheGameAndOpensTheTitleScreenAfterTheFade)
 {
-    Main& shell = start();
-    advance(2);
-    RemoteSaveData::scene = "Hovel";
-    shell.showGame(true);
-    advance(5);
+    Main& shell = newGameInTheHovel();
     ASSERT_TRUE(Game::scene);
     const int starts = titleMusicStarts();
     Game::monster->set("Fun", 50);
@@ -640,11 +678,7 @@ TEST_F(MainStartUpTest, BackDuringAGameOpensTheTitleScreenOverTheLiveGame)
 
 TEST_F(MainStartUpTest, UnderTheTitleScreenTheGamesKeysDoNothing)
 {
-    Main& shell = start();
-    advance(2);
-    RemoteSaveData::scene = "Hovel";
-    shell.showGame(true);
-    advance(5);
+    Main& shell = newGameInTheHovel();
     shell.game->sceneHotspotClick("Bed");
     const auto node = Game::currentDialogue;
     ASSERT_TRUE(node);
@@ -670,11 +704,7 @@ TEST_F(MainStartUpTest, AfterEscapeDuringAMedalPopupAMedalOfTheRingStillGoesToTh
     std::filesystem::copy(bundled / "img/metaScreens", assets / "img/metaScreens", std::filesystem::copy_options::recursive);
     std::filesystem::copy_file(bundled / "img/metaScreens/title/Medals/grown.png",
                                assets / "img/metaScreens/title/Medals/Hero.png");
-    Main& shell = start();
-    advance(2);
-    RemoteSaveData::scene = "Hovel";
-    shell.showGame(true);
-    advance(5);
+    Main& shell = newGameInTheHovel();
     Game::monster->set("Fun", 50);
     shell.game->sceneHotspotClick("Medal");
     ASSERT_TRUE(Game::dialogue);

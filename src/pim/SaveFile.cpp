@@ -54,6 +54,7 @@ void SaveFile::load(const std::function<void(bool found)>& callback)
     std::optional<std::string> text;
     unread = false;
     try {
+        platform::Storage::removeStaleTemporaries(file());
         text = platform::Storage::read(file());
     } catch (const platform::UnreadFile& error) {
         unread = true;

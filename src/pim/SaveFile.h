@@ -19,7 +19,8 @@ public:
     // Replaces the whole file; a crash mid-write leaves the old file intact.
     // False when the file could not be written; `data` then stays as it was.
     bool save(const std::optional<std::string>& text);
-    // Calls back, before returning, with whether the file was read. One that
+    // Calls back, before returning, with whether the file was read; the
+    // temporaries of the file that killed writers left go first. One that
     // exists but cannot be read is reported and counts as not found; no save
     // replaces it until it reads again and its bytes are kept beside it.
     void load(const std::function<void(bool found)>& callback);

@@ -4,10 +4,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <string_view>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +38,50 @@ std::string failure(const std::string& step, const std::filesystem::path& file, 
 std::filesystem::path folderOf(const std::filesystem::path& file)
 {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Temporaries of `file` are named "." + name + "." + pid + "-" + n + ".tmp".
+std::string temporaryStem(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
+const std::string temporaryEnd = ".tmp";
+
+// The writer's pid in the name of a temporary of `file`; none for any other name.
+std::optional<pid_t> writerOf(const std::string& name, const std::string& stem)
+{
+    if (!name.starts_with(stem) || !name.ends_with(temporaryEnd))
+        return std::nullopt;
+    const std::string_view rest(name.data() + stem.size(), name.size() - stem.size() - temporaryEnd.size());
+    const auto dash = rest.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (error != std::errc() || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+std::optional<std::string> programOf(const std::string& process)
+{
+    std::ifstream comm("/proc/" + process + "/comm");
+    std::string name;
+    if (!std::getline(comm, name))
+        return std::nullopt;
+    return name;
+}
+
+// A pid is given again once its process is gone, so the one that holds it now
+// may be the writer only when it is a copy of this program. One that cannot be
+// told apart counts as running.
+bool mayBeWriting(pid_t pid)
+{
+    if (::kill(pid, 0) != 0 && errno == ESRCH)
+        return false;
+    const auto program = programOf(std::to_string(pid));
+    const auto self = programOf("self");
+    return !program || !self || program == self;
 }
 
 // A rename or a new name reaches the disk only with its folder.
@@ -151,11 +200,11 @@ void Storage::writeAtomically(const std::filesystem::path& file, const std::stri
     // A name of this process and this write, created exclusively: no other
     // writer, in this process or another, can write into it meanwhile.
     static std::atomic<unsigned> writes = 0;
-    const std::string stem = "." + file.filename().string() + "." + std::to_string(::getpid()) + "-";
+    const std::string stem = temporaryStem(file) + std::to_string(::getpid()) + "-";
     std::filesystem::path temporary;
     int descriptor = -1;
     while (descriptor < 0) {
-        temporary = folderOf(file) / (stem + std::to_string(++writes) + ".tmp");
+        temporary = folderOf(file) / (stem + std::to_string(++writes) + temporaryEnd);
         descriptor = createExclusively(temporary);
         if (descriptor < 0 && errno != EEXIST)
             fail("write", file, errno);
@@ -167,6 +216,20 @@ void Storage::writeAtomically(const std::filesystem::path& file, const std::stri
         fail("replace", file, code);
     }
     syncFolder(file);
+}
+
+void Storage::removeStaleTemporaries(const std::filesystem::path& file)
+{
+    // Whatever cannot be listed or removed is tried again at the next start.
+    const std::string stem = temporaryStem(file);
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folderOf(file), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const auto writer = writerOf(entry->path().filename().string(), stem);
+        std::error_code ignored;
+        if (writer && !mayBeWriting(*writer))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 bool Storage::writeNew(const std::filesystem::path& file, const std::string& bytes)

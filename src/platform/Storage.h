@@ -23,6 +23,9 @@ public:
     // or a second writer leaves the old file or the new one, never a part.
     // On failure the temporary file goes and the target stays as it was.
     static void writeAtomically(const std::filesystem::path& file, const std::string& bytes);
+    // Removes the temporaries of `file` that a killed writer left: those whose
+    // pid no copy of this program runs under.
+    static void removeStaleTemporaries(const std::filesystem::path& file);
     // Writes a file under a name that nothing holds yet; false, writing
     // nothing, when the name is taken.
     static bool writeNew(const std::filesystem::path& file, const std::string& bytes);
