@@ -107,6 +107,8 @@ public:
 protected:
     EventDispatcher* propagationParent() const override;
     void enterDispatch(Event& event) override;
+    // Told just before the object leaves the stage with its branch.
+    virtual void leavingStage() {}
 
 private:
     friend class Sprite;

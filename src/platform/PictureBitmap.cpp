@@ -31,4 +31,10 @@ void PictureBitmap::enterDispatch(Event& event)
         bitmapData = PictureCache::get(id);
 }
 
+void PictureBitmap::leavingStage()
+{
+    if (bitmapData)
+        PictureCache::leave(this);
+}
+
 } // namespace platform

@@ -20,6 +20,7 @@ public:
 
 protected:
     void enterDispatch(Event& event) override;
+    void leavingStage() override;
 
 private:
     std::string id;

@@ -34,7 +34,8 @@ struct Entry {
     // Taken back without decoding while anyone else still holds it.
     std::weak_ptr<const BitmapData> lent;
     bool missing = false;
-    // When it was last asked for or seen on a stage.
+    // When it was last asked for or left a stage; a picture still on a
+    // stage counts as newer than any.
     std::uint64_t shown = 0;
 };
 
@@ -73,8 +74,8 @@ std::unordered_set<PictureBitmap*>& watched()
     return *bitmaps;
 }
 
-// Lets go of the least recently shown pictures off the stage until those
-// left there fit the budget.
+// Lets go of the pictures off the stage least recently on one or asked for
+// until those left there fit the budget.
 void keepWithinBudget()
 {
     // By file: a bitmap coming onto the stage asks for its pixels only then.
@@ -83,15 +84,10 @@ void keepWithinBudget()
         if (bitmap->stage())
             if (const auto file = Assets::pathOf(bitmap->picture()))
                 onStage.insert(*file);
-    const std::uint64_t now = ++showings;
     std::vector<Entry*> others;
     std::size_t total = 0;
     for (auto& [file, entry] : cache()) {
-        if (!entry.pixels)
-            continue;
-        if (onStage.contains(file)) {
-            entry.shown = now;
-        } else {
+        if (entry.pixels && !onStage.contains(file)) {
             others.push_back(&entry);
             total += bytesOf(*entry.pixels);
         }
@@ -229,6 +225,13 @@ std::size_t PictureCache::bytes()
 void PictureCache::watch(PictureBitmap* bitmap) { watched().insert(bitmap); }
 
 void PictureCache::unwatch(PictureBitmap* bitmap) { watched().erase(bitmap); }
+
+void PictureCache::leave(const PictureBitmap* bitmap)
+{
+    if (const auto file = Assets::pathOf(bitmap->picture()))
+        if (const auto it = cache().find(*file); it != cache().end())
+            it->second.shown = ++showings;
+}
 
 std::vector<std::string> PictureCache::picturesIn(const std::string& folder)
 {

@@ -16,8 +16,8 @@ class Sprite;
 // who shows it. A shared picture is never changed.
 //
 // The cache keeps every picture shown on a stage, and beside them others up
-// to a byte budget; over it, the least recently shown go first. A picture
-// let go is decoded again when it is asked for once more.
+// to a byte budget; over it, those least recently on a stage or asked for go
+// first. A picture let go is decoded again when it is asked for once more.
 class PictureCache {
 public:
     PictureCache() = delete;
@@ -49,6 +49,8 @@ private:
     // The pictures on screen are those of watched bitmaps on a stage.
     static void watch(PictureBitmap* bitmap);
     static void unwatch(PictureBitmap* bitmap);
+    // A bitmap leaving the stage was showing its picture until now.
+    static void leave(const PictureBitmap* bitmap);
 };
 
 } // namespace platform

@@ -50,8 +50,18 @@ void Sprite::insert(const std::shared_ptr<DisplayObject>& child, std::size_t ind
     }
 }
 
+void Sprite::tellLeaving(DisplayObject& node)
+{
+    node.leavingStage();
+    if (auto* sprite = dynamic_cast<Sprite*>(&node))
+        for (const auto& child : sprite->children_)
+            tellLeaving(*child);
+}
+
 void Sprite::detach(std::size_t index)
 {
+    if (stage())
+        tellLeaving(*children_[index]);
     children_[index]->parentPtr = nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
 }

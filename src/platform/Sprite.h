@@ -57,6 +57,7 @@ public:
 private:
     void insert(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void detach(std::size_t index);
+    static void tellLeaving(DisplayObject& node);
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
     Graphics shapes;

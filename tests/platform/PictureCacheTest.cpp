@@ -7,6 +7,7 @@
 #include "platform/HeadlessScreen.h"
 #include "platform/PictureBitmap.h"
 #include "platform/PictureCache.h"
+#include "platform/Sprite.h"
 #include "platform/Stage.h"
 
 #include <cstring>
@@ -119,6 +120,29 @@ TEST_F(PictureBudgetTest, PicturesOffTheStageGoLeastRecentlyShownFirstAndComeBac
     b->x = side;
     stage->addChild(b);
     EXPECT_EQ(shown(), std::make_pair(colours.at("a"), colours.at("b")));
+}
+
+// A venue's backdrop that was on the stage until a moment ago outlasts a
+// picture last asked for before it left, and comes back without decoding.
+TEST_F(PictureBudgetTest, APictureJustOffTheStageOutlastsOneAskedForBeforeItLeft)
+{
+    const auto c = picture("c");
+    auto venue = std::make_shared<Sprite>();
+    const auto a = venue->addChild(picture("a"));
+    stage->addChild(venue);
+    const auto again = picture("c"); // asked for while the venue is shown
+    stage->removeChild(venue.get());
+
+    const auto b = picture("b"); // over the budget: one of the three off the stage goes
+    EXPECT_FALSE(c->bitmapData) << "the least recently asked for or shown";
+    EXPECT_FALSE(again->bitmapData);
+    ASSERT_TRUE(a->bitmapData) << "shown until a moment ago";
+    EXPECT_TRUE(b->bitmapData);
+
+    const auto kept = a->bitmapData;
+    stage->addChild(venue);
+    EXPECT_EQ(a->bitmapData, kept) << "back without decoding again";
+    EXPECT_EQ(shown().first, colours.at("a"));
 }
 
 TEST_F(PictureBudgetTest, APictureHeldElsewhereIsTakenBackRatherThanDecodedTwice)
