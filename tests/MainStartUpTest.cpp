@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -744,6 +745,53 @@ TEST_F(MainStartUpTest, AfterEscapeDuringAMedalPopupAMedalOfTheRingStillGoesToTh
     advance(1000);
     EXPECT_FALSE(Game::currentDialogue);
     EXPECT_EQ(Game::monster->fetch("Fun"), 51);
+}
+
+// A backdrop of 8192 x 8192 needs a store of 8204 x 8204 for its blur, more
+// than one holds: it is reported once by name and shown unblurred, and every
+// frame is drawn.
+TEST_F(MainStartUpTest, ABackdropTooLargeForItsBlurIsReportedOnceAndShownWithoutIt)
+{
+    const std::filesystem::path bundled(HATCHLING_BUNDLED_ASSETS);
+    std::filesystem::create_directories(assets / "img");
+    std::filesystem::copy(bundled / "img/metaScreens", assets / "img/metaScreens", std::filesystem::copy_options::recursive);
+    constexpr int side = 8192, band = 64;
+    constexpr std::uint32_t light = 0xFF6A8CC8, dark = 0xFF2A3C68;
+    {
+        platform::BitmapData backdrop(side, side, false, light);
+        for (int x = 0; x < side; x += 2 * band)
+            backdrop.fillRect({static_cast<double>(x), 0, band, side}, dark);
+        ASSERT_TRUE(backdrop.savePNG(assets / TitleScreen::backdropPicture));
+    }
+    start();
+    advance(2);
+    ASSERT_TRUE(Main::titleScreen);
+    advance(600); // faded in
+    platform::Diagnostics::clear(); // the pictures this tree lacks
+    platform::Diagnostics::setStrict(false);
+    platform::HeadlessScreen screen(1024, 768);
+    std::shared_ptr<platform::BitmapData> frame;
+    for (int i = 0; i < 3; ++i, advance(16))
+        ASSERT_NO_THROW(frame = screen.render(*stage)) << "frame " << i;
+    std::filesystem::create_directories(HATCHLING_PICTURES);
+    frame->savePNG(std::filesystem::path(HATCHLING_PICTURES) / "title-backdrop-too-large-for-its-blur.png");
+
+    const std::vector<std::string> expected = {
+        "The filters of \"" + TitleScreen::backdropPicture +
+        "\" need a picture of 8204 x 8204, more than a pixel store holds; it is shown without them"};
+    EXPECT_EQ(platform::Diagnostics::lines(), expected);
+    // Unblurred, the stripes keep their colours up to their edges.
+    const auto& backdrop = *Main::titleScreen->backdrop;
+    const platform::Matrix toStage = backdrop.clip->matrixTo(stage.get());
+    int edges = 0;
+    for (int x = 4096 - 6 * band; x <= 4096 + 6 * band; x += band) {
+        const platform::Point left = toStage.apply({x - 2.5, 10}), right = toStage.apply({x + 2.5, 10});
+        const auto l = frame->getPixel32(static_cast<int>(left.x), static_cast<int>(left.y));
+        const auto r = frame->getPixel32(static_cast<int>(right.x), static_cast<int>(right.y));
+        EXPECT_EQ(std::set<std::uint32_t>({l, r}), std::set<std::uint32_t>({light, dark})) << "edge at " << x;
+        ++edges;
+    }
+    EXPECT_EQ(edges, 13);
 }
 
 TEST_F(MainStartUpTest, F11SwitchesBetweenFullScreenAndAWindowAtAnyTime)

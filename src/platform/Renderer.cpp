@@ -142,10 +142,10 @@ void Renderer::drawNode(const DisplayObject& node, const Matrix& m, double alpha
     if (clip != parentClip)
         setClip(clip);
 
-    if (!node.filters.empty()) {
-        const Filtered& picture = filteredPicture(node);
-        if (picture.pixels)
-            drawPixels(picture.pixels, m * Matrix{1, 0, 0, 1, picture.origin.x, picture.origin.y}, alpha, true);
+    const Filtered* filteredPixels = node.filters.empty() ? nullptr : &filteredPicture(node);
+    if (filteredPixels && filteredPixels->pixels) {
+        drawPixels(filteredPixels->pixels, m * Matrix{1, 0, 0, 1, filteredPixels->origin.x, filteredPixels->origin.y},
+                   alpha, true);
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
         if (bitmap->bitmapData)
             drawPixels(bitmap->bitmapData, m, alpha, bitmap->smoothing);
@@ -169,9 +169,10 @@ const Renderer::Filtered& Renderer::filteredPicture(const DisplayObject& node)
         mix(sig, static_cast<std::uint64_t>(f.index()));
     Filtered& entry = filtered[&node];
     const auto owner = std::static_pointer_cast<const DisplayObject>(node.weak_from_this().lock());
-    if (entry.pixels && entry.signature == sig && entry.node.lock() == owner)
+    if (entry.painted && entry.signature == sig && entry.node.lock() == owner)
         return entry;
     const SoftwarePainter::Picture picture = SoftwarePainter::paintFiltered(node, Matrix{});
+    entry.painted = true;
     entry.node = owner;
     entry.signature = sig;
     entry.pixels = picture.pixels;

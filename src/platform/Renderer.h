@@ -54,6 +54,8 @@ private:
     struct Filtered {
         std::weak_ptr<const DisplayObject> node;
         std::uint64_t signature = 0;
+        bool painted = false;
+        // None when too large for a store: drawn without its filters.
         std::shared_ptr<const BitmapData> pixels;
         Point origin;
     };

@@ -1,17 +1,37 @@
 #include "platform/SoftwarePainter.h"
 
-#include "platform/Bitmap.h"
+#include "platform/Diagnostics.h"
+#include "platform/NumberText.h"
+#include "platform/PictureBitmap.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
 namespace platform {
 
 namespace {
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
+// What a branch shows, for a report: its pictures by id, else its name.
+std::string describe(const DisplayObject& node)
+{
+    std::string pictures;
+    const std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& at) {
+        if (const auto* picture = dynamic_cast<const PictureBitmap*>(&at))
+            pictures += (pictures.empty() ? "\"" : ", \"") + picture->picture() + "\"";
+        else if (const auto* sprite = dynamic_cast<const Sprite*>(&at))
+            for (const auto& child : sprite->children())
+                visit(*child);
+    };
+    visit(node);
+    return pictures.empty() ? node.name : pictures;
+}
 
 // The target pixels a box covers, cut by the store and an optional clip.
 bool pixelSpan(const BitmapData& target, Rectangle box, const Rectangle* clip, int& x0, int& y0, int& x1, int& y1)
@@ -202,10 +222,19 @@ SoftwarePainter::Picture SoftwarePainter::paintFiltered(const DisplayObject& nod
     const Rectangle box = matrix.mapRect(node.getBounds(&node));
     const double left = std::floor(box.x) - margins.left;
     const double top = std::floor(box.y) - margins.top;
-    const int w = static_cast<int>(std::ceil(box.right()) + margins.right - left);
-    const int h = static_cast<int>(std::ceil(box.bottom()) + margins.bottom - top);
-    Picture picture{std::make_shared<BitmapData>(std::max(0, w), std::max(0, h), true, 0), {left, top}};
-    if (w <= 0 || h <= 0)
+    const double width = std::max(0.0, std::ceil(box.right()) + margins.right - left);
+    const double height = std::max(0.0, std::ceil(box.bottom()) + margins.bottom - top);
+    // Compared as doubles first: a size past int would not convert.
+    constexpr double largest = std::numeric_limits<int>::max();
+    if (!(width <= largest && height <= largest) ||
+        !BitmapData::storable(static_cast<int>(width), static_cast<int>(height))) {
+        Diagnostics::reportOnce("The filters of " + describe(node) + " need a picture of " + numberToText(width) +
+                                " x " + numberToText(height) + ", more than a pixel store holds; it is shown without them");
+        return {nullptr, {left, top}};
+    }
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    Picture picture{std::make_shared<BitmapData>(w, h, true, 0), {left, top}};
+    if (w == 0 || h == 0)
         return picture;
     SoftwarePainter painter(*picture.pixels);
     painter.paintRoot = &node;
@@ -227,10 +256,12 @@ void SoftwarePainter::paintNode(const DisplayObject& node, const Matrix& m, doub
     if (alpha <= 0)
         return;
     if (withFilters && !node.filters.empty()) {
-        const Picture picture = paintFiltered(node, m);
-        const Rectangle* c = clip ? &*clip : nullptr;
-        drawPixels(target, *picture.pixels, Matrix{1, 0, 0, 1, picture.origin.x, picture.origin.y}, alpha, false, c);
-        return;
+        if (const Picture picture = paintFiltered(node, m); picture.pixels) {
+            const Rectangle* c = clip ? &*clip : nullptr;
+            drawPixels(target, *picture.pixels, Matrix{1, 0, 0, 1, picture.origin.x, picture.origin.y}, alpha, false,
+                       c);
+            return;
+        }
     }
     if (node.clipRect) {
         const Rectangle box = m.mapRect(*node.clipRect);

@@ -27,7 +27,9 @@ public:
                           const Rectangle* clip);
 
     // A branch drawn alone, with its filters, in the coordinates `matrix`
-    // maps it to; `origin` is where the picture's top-left falls there.
+    // maps it to; `origin` is where the picture's top-left falls there. No
+    // pixels when the picture would not fit in a store (reported once): the
+    // branch is then drawn without its filters.
     struct Picture {
         std::shared_ptr<BitmapData> pixels;
         Point origin;

@@ -5,7 +5,11 @@
 #include "platform/HeadlessScreen.h"
 #include "platform/Stage.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -111,4 +115,39 @@ TEST_F(RendererTest, APictureLargerThanTheTexturesIsReportedOnceAndNotTriedAgain
     EXPECT_EQ(platform::Diagnostics::lines(),
               std::vector<std::string>{
                   "A picture of 20 x 10 is larger than the renderer's textures (16 pixels a side); not drawn"});
+}
+
+// A band 16380 wide needs a store of 16392 for a blur of three passes, more
+// than one holds: the window and a pixel store both draw it without the blur,
+// and it is reported once by name.
+TEST_F(RendererTest, ABranchTooLargeForItsFiltersIsDrawnWithoutThemEverywhere)
+{
+    auto band = std::make_shared<Sprite>();
+    band->x = -16300;
+    band->y = 20;
+    band->graphics().beginFill(0xFFFFFF);
+    band->graphics().drawRect(0, 0, 16380, 10);
+    band->name = "band";
+    band->filters.push_back(BlurFilter{4, 4, 3});
+    stage->addChild(band);
+    platform::Diagnostics::setStrict(false);
+    auto store = std::make_shared<BitmapData>(100, 60, true, 0);
+    const std::vector<std::pair<std::string, std::function<std::shared_ptr<BitmapData>()>>> paths = {
+        {"window", [&] { return screen.render(*stage); }},
+        {"pixel store", [&] {
+             store->draw(*stage);
+             return store;
+         }}};
+    for (const auto& [path, draw] : paths)
+        for (int frame = 0; frame < 2; ++frame) {
+            std::shared_ptr<BitmapData> drawn;
+            ASSERT_NO_THROW(drawn = draw()) << path;
+            EXPECT_EQ(red(drawn->getPixel32(50, 20)), 255u) << path << ": the band's edge, unblurred";
+            EXPECT_EQ(red(drawn->getPixel32(50, 19)), 0u) << path;
+            EXPECT_EQ(red(drawn->getPixel32(79, 25)), 255u) << path;
+            EXPECT_EQ(red(drawn->getPixel32(80, 25)), 0u) << path << ": its end, unblurred";
+        }
+    EXPECT_EQ(platform::Diagnostics::lines(),
+              std::vector<std::string>{"The filters of band need a picture of 16392 x 22, more than a pixel store "
+                                       "holds; it is shown without them"});
 }
