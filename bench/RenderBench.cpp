@@ -4,6 +4,7 @@
 // line of dialogue, the blur of the title screen's backdrop, and the title
 // screen's building with its medals.
 // OpenGL runs when a display is there: xvfb-run -a env SDL_VIDEODRIVER=x11 benchmarks
+#include "Config.h"
 #include "LocalSaveData.h"
 #include "RemoteSaveData.h"
 #include "metaGame/Badges.h"
@@ -316,6 +317,7 @@ void BM_TitleScreenBuild(benchmark::State& state)
 {
     EventLoop::instance().useManualClock(0);
     Assets::setRoot(HATCHLING_BUNDLED_ASSETS);
+    Config::restoreDefaults();
     LocalSaveData settings;
     RemoteSaveData progress;
     Badges catalogue(nullptr);

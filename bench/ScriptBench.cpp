@@ -29,6 +29,8 @@ std::filesystem::path benchFolderPath()
     return std::filesystem::temp_directory_path() / ("hatchling-bench-" + std::to_string(::getpid()));
 }
 
+// Pointed at again by every benchmark here: the others, run in any order,
+// point the asset tree and the storage folder elsewhere.
 std::filesystem::path benchFolder()
 {
     static const auto folder = [] {
@@ -36,11 +38,12 @@ std::filesystem::path benchFolder()
         std::filesystem::create_directories(path / "assets" / "content");
         std::filesystem::create_directories(path / "app");
         std::filesystem::create_directories(path / "storage");
-        platform::Assets::setRoot(path / "assets");
-        platform::Assets::setApplicationFolder(path / "app");
-        platform::Storage::setFolder(path / "storage");
         return path;
     }();
+    platform::Assets::setRoot(folder / "assets");
+    platform::Assets::setApplicationFolder(folder / "app");
+    platform::Storage::setFolder(folder / "storage");
+    Config::restoreDefaults();
     return folder;
 }
 
