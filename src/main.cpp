@@ -4,10 +4,11 @@
 // damaged asset tree), it says why and exits with status 1; with a window,
 // the reason also shows in a message box.
 //
-//   hatchling [--headless] [--screenshot FILE] [--startup-report]
+//   hatchling [--headless] [--screenshot FILE] [--first-frame FILE] [--startup-report]
 //
 // --headless       draws into a 1024 x 768 off-screen screen instead of a window
 // --screenshot     saves the first frame that shows the loading screen as a PNG
+// --first-frame    saves the very first frame, the preloader's, as a PNG
 // --startup-report at the end of the start-up, prints when the first frame of
 //                  the loading screen was drawn and when the start-up ended
 //                  (milliseconds of the system's steady clock) and the peak
@@ -47,6 +48,7 @@ struct Options {
     bool headless = false;
     bool report = false;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> firstFrame;
 };
 
 std::optional<Options> parse(int argc, char** argv)
@@ -60,9 +62,11 @@ std::optional<Options> parse(int argc, char** argv)
             options.report = true;
         else if (arg == "--screenshot" && i + 1 < argc)
             options.screenshot = argv[++i];
+        else if (arg == "--first-frame" && i + 1 < argc)
+            options.firstFrame = argv[++i];
         else {
             std::fprintf(stderr, "hatchling: unknown option \"%s\"\n"
-                                 "usage: hatchling [--headless] [--screenshot FILE] [--startup-report]\n",
+                                 "usage: hatchling [--headless] [--screenshot FILE] [--first-frame FILE] [--startup-report]\n",
                          arg.c_str());
             return std::nullopt;
         }
@@ -89,6 +93,10 @@ public:
     template <class Read>
     void frameDrawn(Read read)
     {
+        if (options.firstFrame) {
+            save(read(), *options.firstFrame);
+            options.firstFrame.reset();
+        }
         if (reported) {
             // The first frame that shows what the start-up ended with.
             std::printf("first frame after start-up at %.3f ms\n", steadyMs());
@@ -100,14 +108,18 @@ public:
         if (firstLoadingFrame || !Main::loadingScreen)
             return;
         firstLoadingFrame = steadyMs();
-        if (options.screenshot) {
-            std::filesystem::create_directories(std::filesystem::absolute(*options.screenshot).parent_path());
-            if (!read()->savePNG(*options.screenshot))
-                platform::Diagnostics::report("The screenshot could not be written to " + options.screenshot->string());
-        }
+        if (options.screenshot)
+            save(read(), *options.screenshot);
     }
 
 private:
+    static void save(const std::shared_ptr<platform::BitmapData>& frame, const std::filesystem::path& file)
+    {
+        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+        if (!frame->savePNG(file))
+            platform::Diagnostics::report("The screenshot could not be written to " + file.string());
+    }
+
     void ended()
     {
         if (!options.report)
@@ -158,9 +170,9 @@ int run(const Options& options, std::optional<std::string>& failure)
 {
     // Where no display opens, SDL falls back to a driver that shows nothing
     // and the game would run unseen.
-    if (!options.headless && platform::SdlLibrary::video() && platform::SdlLibrary::videoFellBackToNothing()) {
-        std::fprintf(stderr, "hatchling: no display was found (neither DISPLAY nor WAYLAND_DISPLAY opens one); "
-                             "run \"hatchling --headless\" to run the game without a window\n");
+    if (const auto why = options.headless ? std::nullopt : platform::SdlLibrary::noDisplay()) {
+        std::fprintf(stderr, "hatchling: %s; run \"hatchling --headless\" to run the game without a window\n",
+                     why->c_str());
         return 1;
     }
     platform::EventLoop::instance().useRealClock();

@@ -52,32 +52,43 @@ protected:
         EXPECT_EQ(std::count(game.errors.begin(), game.errors.end(), '\n'), 1) << game.errors;
         EXPECT_NE(game.errors.find(cause), std::string::npos) << game.errors;
     }
-};
 
-// The bundled tree with its own copy of the settings and scripts, each
-// setting of `settings` ("publicBuild": true, say) replaced by its pair.
-std::filesystem::path treeWith(const std::filesystem::path& tree,
-                               const std::vector<std::pair<std::string, std::string>>& settings)
-{
-    const std::filesystem::path bundled = HATCHLING_BUNDLED_ASSETS;
-    std::filesystem::create_directories(tree);
-    for (const auto& entry : std::filesystem::directory_iterator(bundled))
-        if (entry.is_directory() && entry.path().filename() != "config" && entry.path().filename() != "content")
-            std::filesystem::create_directory_symlink(entry.path(), tree / entry.path().filename());
-    std::filesystem::copy(bundled / "config", tree / "config");
-    std::filesystem::copy(bundled / "content", tree / "content");
-    std::stringstream config;
-    config << std::ifstream(tree / "config/config.json").rdbuf();
-    std::string text = config.str();
-    for (const auto& [from, to] : settings) {
-        const auto at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos)
-            text.replace(at, from.size(), to);
+    // The bundled tree, its folders linked, but for the named ones, which are
+    // copies the test may change.
+    std::filesystem::path treeWithCopiesOf(const std::vector<std::string>& copied)
+    {
+        const std::filesystem::path bundled = HATCHLING_BUNDLED_ASSETS, tree = root / "tree";
+        std::filesystem::create_directories(tree);
+        for (const auto& entry : std::filesystem::directory_iterator(bundled)) {
+            if (!entry.is_directory())
+                continue;
+            const auto name = entry.path().filename();
+            if (std::find(copied.begin(), copied.end(), name.string()) != copied.end())
+                std::filesystem::copy(entry.path(), tree / name, std::filesystem::copy_options::recursive);
+            else
+                std::filesystem::create_directory_symlink(entry.path(), tree / name);
+        }
+        return tree;
     }
-    std::ofstream(tree / "config/config.json", std::ios::trunc) << text;
-    return tree;
-}
+
+    // The bundled tree with its own copy of the settings and scripts, each
+    // setting of `settings` ("publicBuild": true, say) replaced by its pair.
+    std::filesystem::path treeWith(const std::vector<std::pair<std::string, std::string>>& settings)
+    {
+        const auto tree = treeWithCopiesOf({"config", "content"});
+        std::stringstream config;
+        config << std::ifstream(tree / "config/config.json").rdbuf();
+        std::string text = config.str();
+        for (const auto& [from, to] : settings) {
+            const auto at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                text.replace(at, from.size(), to);
+        }
+        std::ofstream(tree / "config/config.json", std::ios::trunc) << text;
+        return tree;
+    }
+};
 
 // Runs a shell command; its exit status and everything it printed.
 std::pair<int, std::string> run(const std::string& command)
@@ -162,6 +173,75 @@ TEST_F(MainEndToEndTest, WithoutADisplayTheGameSaysSoAndHowToRunHeadless)
     EXPECT_NE(game->errors.find("--headless"), std::string::npos) << game->errors;
 }
 
+// A driver asked for by name that finds no display: the line says which
+// display could not be opened and how to run without one.
+TEST_F(MainEndToEndTest, WithADriverAskedForButNoDisplayTheGameSaysWhichAndHowToRunHeadless)
+{
+    // The Wayland library refuses a socket path as long as the test's
+    // folder would make it, in a line of its own.
+    char folder[] = "/tmp/hatchling-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const struct RemoveFolder {
+        std::string path;
+        ~RemoveFolder() { std::filesystem::remove_all(path); }
+    } runtime{folder};
+    const struct {
+        std::vector<std::string> environment;
+        std::vector<std::string> named;
+    } cases[] = {
+        {{"SDL_VIDEODRIVER=x11"}, {"SDL_VIDEODRIVER=x11", "DISPLAY is not set"}},
+        {{"SDL_VIDEODRIVER=x11", "DISPLAY=:4711"}, {"SDL_VIDEODRIVER=x11", "DISPLAY=\":4711\""}},
+        {{"SDL_VIDEODRIVER=wayland", "XDG_RUNTIME_DIR=" + runtime.path},
+         {"SDL_VIDEODRIVER=wayland", "WAYLAND_DISPLAY is not set"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment.front() + " " + c.environment.back());
+        auto game = launch({}, c.environment);
+        expectFailureNaming(*game, "--headless");
+        for (const std::string& name : c.named)
+            EXPECT_NE(game->errors.find(name), std::string::npos) << game->errors;
+    }
+}
+
+// A font table that serves no usable face would give a game without a word
+// on screen; one usable face is enough, the other's ids fall back to it.
+TEST_F(MainEndToEndTest, AFontTableWithoutAUsableFaceEndsTheGameNamingTheTableAndTheFont)
+{
+    const std::filesystem::path tree = treeWithCopiesOf({"fonts"});
+    std::ofstream(root / "outside.otf", std::ios::binary)
+        << std::ifstream(tree / "fonts/RobotoSlab-Regular.otf", std::ios::binary).rdbuf();
+    const std::string regular = R"("fonts/clarendonltstd_0.ttf": )", bold = R"("fonts/clarendonltstdbold_0.ttf": )";
+    const struct {
+        std::string table;
+        bool ends;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"{}", true, {"fonts/fonts.json", "no font"}},
+        {"[]", true, {"fonts/fonts.json", "not an object"}},
+        {"{" + regular + R"("fonts/Gone.otf", )" + bold + R"("fonts/Gone-Bold.otf"})", true,
+         {"fonts/fonts.json", "fonts/Gone.otf", "fonts/Gone-Bold.otf", "missing"}},
+        {"{" + regular + R"("fonts/README.txt", )" + bold + R"("fonts/fonts.json"})", true,
+         {"fonts/fonts.json", "fonts/README.txt", "not a font"}},
+        {"{" + regular + R"("../outside.otf"})", true, {"fonts/fonts.json", "../outside.otf", "leads out"}},
+        // One usable face of two: the game goes on and names the other.
+        {"{" + regular + R"("fonts/RobotoSlab-Regular.otf", )" + bold + R"("fonts/Gone-Bold.otf"})", false,
+         {"fonts/fonts.json", "fonts/clarendonltstdbold_0.ttf", "fonts/Gone-Bold.otf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        std::ofstream(tree / "fonts/fonts.json", std::ios::trunc) << c.table;
+        auto game = launch({"--headless", "--startup-report"}, {"HATCHLING_ASSETS=" + tree.string()});
+        const auto status = game->waitUntil(GameProcess::Clock::now() + 20s);
+        ASSERT_TRUE(status) << "still running; so far:\n" << game->errors;
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by a signal\n" << game->errors;
+        EXPECT_EQ(WEXITSTATUS(*status) != 0, c.ends) << game->errors;
+        // The cause is the line the game ends with.
+        const std::string last = game->errors.substr(game->errors.rfind('\n', game->errors.size() - 2) + 1);
+        for (const std::string& name : c.named)
+            EXPECT_NE((c.ends ? last : game->errors).find(name), std::string::npos) << game->errors;
+    }
+}
+
 TEST_F(MainEndToEndTest, AnEmptyAssetTreeEndsTheGameNamingWhatIsMissing)
 {
     std::filesystem::create_directories(root / "empty");
@@ -173,7 +253,7 @@ TEST_F(MainEndToEndTest, AnEmptyAssetTreeEndsTheGameNamingWhatIsMissing)
 // start-up goes straight into a game, which loads the scripts.
 TEST_F(MainEndToEndTest, AScriptMissingFromTheTreeEndsTheGameWhenItLoads)
 {
-    const auto tree = treeWith(root / "tree", {{R"("publicBuild": true)", R"("publicBuild": false)"}});
+    const auto tree = treeWith({{R"("publicBuild": true)", R"("publicBuild": false)"}});
     std::ifstream index(tree / "content/index.vix");
     ASSERT_NE(std::string(std::istreambuf_iterator<char>(index), {}).find("Quests.vesk"), std::string::npos);
     std::filesystem::remove(tree / "content/Quests.vesk");
@@ -211,7 +291,7 @@ TEST_F(MainEndToEndTest, HeadlessTheGameEndsOnAnInterruptOrATermination)
 // the game, in the hovel, where no conversation opens by itself.
 TEST_F(MainEndToEndTest, HeadlessTheGameWritesItsProgressWhenInterruptedOrTerminated)
 {
-    const auto tree = treeWith(root / "tree", {{R"("publicBuild": true)", R"("publicBuild": false)"},
+    const auto tree = treeWith({{R"("publicBuild": true)", R"("publicBuild": false)"},
                                                {R"("NonPublicStartingVenue": "Intro")",
                                                 R"("NonPublicStartingVenue": "Hovel")"}});
     const auto file = root / "xdg" / "hatchling" / "tavCloudSave.txt";

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace platform {
@@ -28,6 +30,8 @@ struct Face {
 struct Table {
     std::filesystem::path root;
     std::vector<Face> faces;
+    // Ids listed with a file that serves no face; the default serves them.
+    std::set<std::string> unusable;
 };
 
 // Held on the heap and never freed: the open faces must outlive every text
@@ -54,31 +58,58 @@ TTF_Font* openFace(const std::filesystem::path& file, int size)
     return font;
 }
 
-std::vector<Face> readFaces(const std::filesystem::path& root)
+// Why a listed file serves no face, or none when it opens; an open face
+// fills in its family and style.
+std::optional<std::string> probe(Face& face, const std::string& file)
 {
-    std::vector<Face> faces;
+    const auto path = Assets::pathOf(file);
+    if (!path)
+        return "names \"" + file + "\", which leads out of the tree";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*path, error))
+        return "is missing: " + path->string();
+    face.file = *path;
+    TTF_Font* opened = openFace(face.file, 12);
+    if (!opened)
+        return "is not a font: " + path->string() + " (" + TTF_GetError() + ")";
+    const char* family = TTF_FontFaceFamilyName(opened);
+    const char* style = TTF_FontFaceStyleName(opened);
+    face.family = family ? family : "";
+    face.bold = style && std::string(style).find("Bold") != std::string::npos;
+    return std::nullopt;
+}
+
+void readFaces(Table& table)
+{
+    const std::string where = std::string(FontLibrary::aliasTable) + " in " + table.root.string();
     const auto text = Assets::readText(FontLibrary::aliasTable);
     if (!text)
-        throw Error(std::string("No font alias table ") + FontLibrary::aliasTable + " in " + root.string());
+        throw Error("No font alias table " + where);
     const Json aliases = parseJson(*text, FontLibrary::aliasTable);
+    if (!aliases.is_object())
+        throw Error(where + " is not an object of font ids and files");
+    std::vector<std::pair<std::string, std::string>> unusable; // id, why
     for (const auto& [id, file] : aliases.items()) {
         if (!file.is_string())
             throw Error(std::string("Font file of '") + id + "' is not a text in " + FontLibrary::aliasTable);
-        const auto path = Assets::pathOf(file.get<std::string>());
-        if (!path)
-            continue;
-        Face face{id, *path, {}, false};
-        if (TTF_Font* probe = openFace(face.file, 12)) {
-            const char* family = TTF_FontFaceFamilyName(probe);
-            const char* style = TTF_FontFaceStyleName(probe);
-            face.family = family ? family : "";
-            face.bold = style && std::string(style).find("Bold") != std::string::npos;
+        Face face{id, {}, {}, false};
+        if (const auto why = probe(face, file.get<std::string>())) {
+            unusable.emplace_back(id, *why);
+            table.unusable.insert(id);
         } else {
-            Diagnostics::reportOnce("Font '" + id + "' of " + FontLibrary::aliasTable + " does not open: " + face.file.string());
+            table.faces.push_back(std::move(face));
         }
-        faces.push_back(std::move(face));
     }
-    return faces;
+    // One face is enough to show every text; none is a game without words.
+    if (table.faces.empty()) {
+        std::string reasons;
+        for (const auto& [id, why] : unusable)
+            reasons += (reasons.empty() ? ": '" : "; '") + id + "' " + why;
+        throw Error(where + (unusable.empty() ? " lists no font" : " has no usable font") + reasons);
+    }
+    for (const auto& [id, why] : unusable)
+        Diagnostics::reportOnce("Font '" + id + "' of " + FontLibrary::aliasTable + " " + why +
+                                "; the default face serves it");
 }
 
 const Table& currentTable()
@@ -87,12 +118,13 @@ const Table& currentTable()
     auto& tables = registry().tables;
     if (auto it = tables.find(root); it != tables.end())
         return it->second;
-    Table table{root, {}};
+    Table table{root, {}, {}};
     try {
-        table.faces = readFaces(root);
+        readFaces(table);
     } catch (const Error& error) {
         // Without its fonts the game shows no text at all: it cannot go on.
         // The table is kept without faces, so no later layout reads it again.
+        table.faces.clear();
         Application::instance().fail(Diagnostics::describe(error));
     }
     return tables.emplace(root, std::move(table)).first->second;
@@ -117,7 +149,7 @@ TTF_Font* FontLibrary::face(const std::string& fontId, bool bold, int size)
         if (f.id == fontId)
             chosen = &f;
     if (!chosen) {
-        if (!fontId.empty())
+        if (!fontId.empty() && !table.unusable.contains(fontId))
             Diagnostics::reportOnce("Unknown font id '" + fontId + "' in " + aliasTable + "; the default face serves");
         chosen = &table.faces.front();
     }

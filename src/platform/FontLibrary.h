@@ -16,10 +16,11 @@ public:
 
     static constexpr const char* aliasTable = "fonts/fonts.json";
 
-    // The face for an id at a whole pixel size; the first face of the table
-    // serves an empty or unknown id. Null when the table has no usable face.
-    // A table that is missing or broken ends the program (Application::fail).
-    // Faces stay open for the life of the program.
+    // The face for an id at a whole pixel size; the first usable face of the
+    // table serves an empty or unknown id and one whose file is missing or
+    // no font (reported once). A table that is missing, broken or without a
+    // usable face ends the program (Application::fail); the face is then
+    // null. Faces stay open for the life of the program.
     static TTF_Font* face(const std::string& fontId, bool bold, int size);
     // Reads the alias table now instead of at the first text.
     static void readTable();

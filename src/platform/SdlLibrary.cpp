@@ -20,7 +20,11 @@ bool SdlLibrary::video()
     return started;
 }
 
-bool SdlLibrary::videoFellBackToNothing()
+namespace {
+
+// Whether the video driver SDL picked shows nothing without SDL_VIDEODRIVER
+// asking for it: a fallback where no display could be opened.
+bool videoFellBackToNothing()
 {
     const char* picked = SDL_GetCurrentVideoDriver();
     if (!picked || (SDL_strcasecmp(picked, "offscreen") != 0 && SDL_strcasecmp(picked, "dummy") != 0))
@@ -35,6 +39,31 @@ bool SdlLibrary::videoFellBackToNothing()
         from = comma + 1;
     }
     return true;
+}
+
+// A display variable as the player set it, or that it is not set.
+std::string described(const char* variable)
+{
+    const char* value = SDL_getenv(variable);
+    return value ? std::string(variable) + "=\"" + value + "\"" : std::string(variable) + " is not set";
+}
+
+} // namespace
+
+std::optional<std::string> SdlLibrary::noDisplay()
+{
+    if (!video()) {
+        // SDL often gives no reason of its own when a driver named by the
+        // setting finds no display.
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const std::string error = SDL_GetError();
+        return "no display could be opened for SDL_VIDEODRIVER=" + std::string(asked ? asked : "") + " (" +
+               described("DISPLAY") + ", " + described("WAYLAND_DISPLAY") + ")" +
+               (error.empty() ? "" : ": " + error);
+    }
+    if (videoFellBackToNothing())
+        return std::string("no display was found (neither DISPLAY nor WAYLAND_DISPLAY opens one)");
+    return std::nullopt;
 }
 
 void SdlLibrary::events()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace platform {
 
 // Starts the parts of SDL the platform uses, once each, on first need.
@@ -9,10 +12,11 @@ public:
 
     // The video subsystem, for windows and input; false when there is no display.
     static bool video();
-    // Whether the video driver SDL picked shows nothing (its off-screen or
-    // dummy driver) without the SDL_VIDEODRIVER setting asking for it: a
-    // fallback where no display could be opened.
-    static bool videoFellBackToNothing();
+    // Why no window can be shown, naming the display that could not be
+    // opened; none when one can. A driver that shows nothing (SDL's
+    // off-screen or dummy one) counts as no display unless SDL_VIDEODRIVER
+    // asks for it.
+    static std::optional<std::string> noDisplay();
     // The event queue alone: interrupts and terminations then come as a quit,
     // as they do with a window.
     static void events();

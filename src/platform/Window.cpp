@@ -93,8 +93,8 @@ bool x11WindowManagerRuns(SDL_Window* window)
 
 Window::Window(const Options& options)
 {
-    if (!SdlLibrary::video())
-        throw Error(std::string("No display for a window: ") + SDL_GetError());
+    if (const auto why = SdlLibrary::noDisplay())
+        throw Error("No window: " + *why);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
