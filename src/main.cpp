@@ -205,6 +205,8 @@ int run(const Options& options, std::optional<std::string>& failure)
     }
     platform::Window::Options windowOptions;
     windowOptions.title = "Hatchling";
+    // The shell asks for full screen once the preloader is done.
+    windowOptions.fullScreen = true;
     platform::Window window(windowOptions);
     window.onFrameDrawn = [&] { watch.frameDrawn([&] { return window.readFrame(); }); };
     start(window.stage(), preloader);

@@ -148,6 +148,44 @@ TEST_F(MainEndToEndTest, TheGameStartsInAWindowThroughTheLoadingScreen)
     EXPECT_TRUE(std::filesystem::exists(home / "hatchling")) << output;
 }
 
+// The first frame a player sees is the preloader's artwork over the whole
+// window, whatever the display's shape: the window opens at the size it
+// keeps, not at 1024 x 768 before it covers the display.
+TEST_F(MainEndToEndTest, ThePreloadersFirstFrameFillsTheWindow)
+{
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        const std::filesystem::path shot =
+            std::filesystem::path(HATCHLING_PICTURES) / ("preloader-first-frame-" + size + ".png");
+        std::filesystem::create_directories(shot.parent_path());
+        std::filesystem::remove(shot);
+        // As in the window test above: no leak report of the X11 libraries, no
+        // session bus.
+        const std::string command = "timeout 120 xvfb-run -a -s '-screen 0 " + size +
+                                    "x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_DATA_HOME='" +
+                                    (root / "xdg").string() + "' '" + HATCHLING_EXECUTABLE +
+                                    "' --startup-report --first-frame '" + shot.string() + "' 2>&1";
+        const auto [status, output] = run(command);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        const auto frame = platform::BitmapData::load(shot);
+        ASSERT_TRUE(frame) << "no first frame at " << shot << "\n" << output;
+        EXPECT_EQ(frame->width(), width) << "see " << shot;
+        EXPECT_EQ(frame->height(), height) << "see " << shot;
+        // The artwork has no black: a black pixel is window the art left bare.
+        int bare = 0;
+        for (const int y : {20, height / 2, height - 20})
+            for (int x = 0; x < frame->width(); ++x) {
+                const std::uint32_t p = frame->getPixel32(x, y);
+                bare += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 30;
+            }
+        EXPECT_EQ(bare, 0) << "see " << shot;
+    }
+}
+
 // With no storage folder to be had (a file stands where it would be made),
 // the game reports both files and still ends its start-up.
 TEST_F(MainEndToEndTest, TheGameStartsWithoutAStorageFolder)

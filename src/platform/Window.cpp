@@ -98,10 +98,20 @@ Window::Window(const Options& options)
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
+    // Shown only once it covers the display: a window shown at its normal
+    // size first would show one frame at that size.
+    if (options.fullScreen)
+        flags |= SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, flags);
     if (!window)
         throw Error(std::string("The window did not open: ") + SDL_GetError());
+    // Covering the display before the renderer is made, which then draws
+    // at that size from its first frame.
+    if (options.fullScreen) {
+        shownState = DisplayState::fullScreenInteractive;
+        showDisplayState();
+    }
     int driver = -1;
     for (int i = 0; !options.driver.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
@@ -113,10 +123,18 @@ Window::Window(const Options& options)
         SDL_DestroyWindow(window);
         throw Error(std::string("The window has no renderer: ") + SDL_GetError());
     }
+    if (options.fullScreen) {
+        // A renderer made anew for the window may put it back where it was
+        // made; only the place is set again.
+        if (noWindowManager())
+            placeOverDisplay();
+        SDL_ShowWindow(window);
+    }
     drawing = std::make_unique<Renderer>(sdl);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
     root = Stage::create(w, h);
+    root->setDisplayState(shownState);
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         root->setDpi(ddpi);
@@ -156,17 +174,22 @@ void Window::followDisplayState()
     if (root->displayState() == shownState)
         return;
     shownState = root->displayState();
-    const bool fullScreen = shownState == DisplayState::fullScreenInteractive;
-    if (noWindowManager())
-        coverDisplay(fullScreen);
-    else
-        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    showDisplayState();
     // Where the switch takes effect at once, the frame about to be drawn
     // has the new size already; the resize event comes later.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
     if (w != root->stageWidth() || h != root->stageHeight())
         EventLoop::dispatch([&] { root->resize(w, h); });
+}
+
+void Window::showDisplayState()
+{
+    const bool fullScreen = shownState == DisplayState::fullScreenInteractive;
+    if (noWindowManager())
+        coverDisplay(fullScreen);
+    else
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool Window::noWindowManager()
@@ -181,15 +204,20 @@ void Window::coverDisplay(bool cover)
     if (cover) {
         SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
         SDL_GetWindowSize(window, &windowed.w, &windowed.h);
-        SDL_Rect display;
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
-            return;
-        SDL_SetWindowPosition(window, display.x, display.y);
-        SDL_SetWindowSize(window, display.w, display.h);
+        placeOverDisplay();
     } else if (windowed.w > 0) {
         SDL_SetWindowSize(window, windowed.w, windowed.h);
         SDL_SetWindowPosition(window, windowed.x, windowed.y);
     }
+}
+
+void Window::placeOverDisplay()
+{
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+        return;
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
 }
 
 bool Window::handle(const SDL_Event& event)

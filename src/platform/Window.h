@@ -24,6 +24,10 @@ public:
         int width = 1024;
         int height = 768;
         bool resizable = true;
+        // Opens covering the display, in interactive full screen, so the
+        // first frame has the size the window keeps; the size above is the
+        // window's when it leaves full screen.
+        bool fullScreen = false;
         bool vsync = true;
         // An SDL render driver ("opengl", "software"); empty lets SDL pick.
         std::string driver;
@@ -56,11 +60,14 @@ public:
 
 private:
     void followDisplayState();
+    // Puts the window in shownState.
+    void showDisplayState();
     // Without a window manager nobody answers SDL's request for full screen,
     // which then waits 100 ms before placing the window itself; the window
     // is placed over the display at once instead.
     bool noWindowManager();
     void coverDisplay(bool cover);
+    void placeOverDisplay();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
