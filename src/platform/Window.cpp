@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace platform {
 
@@ -46,29 +47,33 @@ int plainCharacter(int keyCode)
 }
 
 // Whether an X11 window manager runs (one that would answer a request for
-// full screen). Elsewhere than on X11 there is always someone to answer.
-bool x11WindowManagerRuns(SDL_Window* window)
+// full screen), asked on a connection of its own so that it is known before
+// the window is made. Elsewhere than on X11 there is always someone to answer.
+bool x11WindowManagerRuns()
 {
 #ifdef SDL_VIDEO_DRIVER_X11
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11")
         return true;
     // SDL has the X library loaded already; this takes another reference.
     void* x11 = SDL_LoadObject("libX11.so.6");
     if (!x11)
         return true;
+    using OpenDisplay = Display* (*)(const char*);
+    using CloseDisplay = int (*)(Display*);
     using InternAtom = Atom (*)(Display*, const char*, Bool);
     using GetWindowProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                                       unsigned long*, unsigned char**);
     using Free = int (*)(void*);
+    const auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(x11, "XOpenDisplay"));
+    const auto close = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(x11, "XCloseDisplay"));
     const auto intern = reinterpret_cast<InternAtom>(SDL_LoadFunction(x11, "XInternAtom"));
     const auto property = reinterpret_cast<GetWindowProperty>(SDL_LoadFunction(x11, "XGetWindowProperty"));
     const auto release = reinterpret_cast<Free>(SDL_LoadFunction(x11, "XFree"));
     bool runs = true;
-    if (intern && property && release) {
+    Display* display = open && close && intern && property && release ? open(nullptr) : nullptr;
+    if (display) {
         // A window manager of today names its check window on the root.
-        Display* display = info.info.x11.display;
         const Atom check = intern(display, "_NET_SUPPORTING_WM_CHECK", True);
         runs = false;
         Atom type = None;
@@ -80,11 +85,11 @@ bool x11WindowManagerRuns(SDL_Window* window)
             runs = count > 0;
             release(data);
         }
+        close(display);
     }
     SDL_UnloadObject(x11);
     return runs;
 #else
-    (void)window;
     return true;
 #endif
 }
@@ -98,20 +103,25 @@ Window::Window(const Options& options)
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    // Shown only once it covers the display: a window shown at its normal
-    // size first would show one frame at that size.
-    if (options.fullScreen)
-        flags |= SDL_WINDOW_HIDDEN;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
-    if (!window)
-        throw Error(std::string("The window did not open: ") + SDL_GetError());
-    // Covering the display before the renderer is made, which then draws
-    // at that size from its first frame.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = options.width, h = options.height;
+    SDL_Rect display;
     if (options.fullScreen) {
         shownState = DisplayState::fullScreenInteractive;
-        showDisplayState();
+        // Made over the display, so that its first frame has the display's
+        // size; the size given is the window's once it leaves full screen.
+        if (!noWindowManager()) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        } else if (SDL_GetDisplayBounds(0, &display) == 0) {
+            windowed = {display.x + (display.w - w) / 2, display.y + (display.h - h) / 2, w, h};
+            x = display.x;
+            y = display.y;
+            w = display.w;
+            h = display.h;
+        }
     }
+    window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
+    if (!window)
+        throw Error(std::string("The window did not open: ") + SDL_GetError());
     int driver = -1;
     for (int i = 0; !options.driver.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
@@ -123,15 +133,7 @@ Window::Window(const Options& options)
         SDL_DestroyWindow(window);
         throw Error(std::string("The window has no renderer: ") + SDL_GetError());
     }
-    if (options.fullScreen) {
-        // A renderer made anew for the window may put it back where it was
-        // made; only the place is set again.
-        if (noWindowManager())
-            placeOverDisplay();
-        SDL_ShowWindow(window);
-    }
     drawing = std::make_unique<Renderer>(sdl);
-    int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
     root = Stage::create(w, h);
     root->setDisplayState(shownState);
@@ -174,7 +176,11 @@ void Window::followDisplayState()
     if (root->displayState() == shownState)
         return;
     shownState = root->displayState();
-    showDisplayState();
+    const bool fullScreen = shownState == DisplayState::fullScreenInteractive;
+    if (noWindowManager())
+        coverDisplay(fullScreen);
+    else
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Where the switch takes effect at once, the frame about to be drawn
     // has the new size already; the resize event comes later.
     int w = 0, h = 0;
@@ -183,19 +189,10 @@ void Window::followDisplayState()
         EventLoop::dispatch([&] { root->resize(w, h); });
 }
 
-void Window::showDisplayState()
-{
-    const bool fullScreen = shownState == DisplayState::fullScreenInteractive;
-    if (noWindowManager())
-        coverDisplay(fullScreen);
-    else
-        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 bool Window::noWindowManager()
 {
     if (!unmanaged.has_value())
-        unmanaged = !x11WindowManagerRuns(window);
+        unmanaged = !x11WindowManagerRuns();
     return *unmanaged;
 }
 
@@ -204,20 +201,15 @@ void Window::coverDisplay(bool cover)
     if (cover) {
         SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
         SDL_GetWindowSize(window, &windowed.w, &windowed.h);
-        placeOverDisplay();
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+            return;
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
     } else if (windowed.w > 0) {
         SDL_SetWindowSize(window, windowed.w, windowed.h);
         SDL_SetWindowPosition(window, windowed.x, windowed.y);
     }
-}
-
-void Window::placeOverDisplay()
-{
-    SDL_Rect display;
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
-        return;
-    SDL_SetWindowPosition(window, display.x, display.y);
-    SDL_SetWindowSize(window, display.w, display.h);
 }
 
 bool Window::handle(const SDL_Event& event)

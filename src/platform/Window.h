@@ -60,14 +60,11 @@ public:
 
 private:
     void followDisplayState();
-    // Puts the window in shownState.
-    void showDisplayState();
     // Without a window manager nobody answers SDL's request for full screen,
     // which then waits 100 ms before placing the window itself; the window
     // is placed over the display at once instead.
     bool noWindowManager();
     void coverDisplay(bool cover);
-    void placeOverDisplay();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
