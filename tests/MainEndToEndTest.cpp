@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -149,42 +150,73 @@ TEST_F(MainEndToEndTest, TheGameStartsInAWindowThroughTheLoadingScreen)
 }
 
 // The first frame a player sees is the preloader's artwork over the whole
-// window, whatever the display's shape: the window opens at the size it
+// window, whatever the display's shape and whether a window manager puts the
+// window in full screen or nobody does: the window opens at the size it
 // keeps, not at 1024 x 768 before it covers the display.
-TEST_F(MainEndToEndTest, ThePreloadersFirstFrameFillsTheWindow)
+struct FirstFrameCase {
+    int width;
+    int height;
+    bool windowManager;
+};
+
+void PrintTo(const FirstFrameCase& c, std::ostream* out)
 {
+    *out << c.width << " x " << c.height << (c.windowManager ? " under openbox" : " with no window manager");
+}
+
+class MainEndToEndFirstFrameTest : public MainEndToEndTest, public testing::WithParamInterface<FirstFrameCase> {};
+
+TEST_P(MainEndToEndFirstFrameTest, ThePreloadersFirstFrameFillsTheWindow)
+{
+    const auto [width, height, windowManager] = GetParam();
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1366, 768}}) {
-        const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        SCOPED_TRACE(size);
-        const std::filesystem::path shot =
-            std::filesystem::path(HATCHLING_PICTURES) / ("preloader-first-frame-" + size + ".png");
-        std::filesystem::create_directories(shot.parent_path());
-        std::filesystem::remove(shot);
-        // As in the window test above: no leak report of the X11 libraries, no
-        // session bus.
-        const std::string command = "timeout 120 xvfb-run -a -s '-screen 0 " + size +
-                                    "x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_DATA_HOME='" +
-                                    (root / "xdg").string() + "' '" + HATCHLING_EXECUTABLE +
-                                    "' --startup-report --first-frame '" + shot.string() + "' 2>&1";
-        const auto [status, output] = run(command);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        const auto frame = platform::BitmapData::load(shot);
-        ASSERT_TRUE(frame) << "no first frame at " << shot << "\n" << output;
-        EXPECT_EQ(frame->width(), width) << "see " << shot;
-        EXPECT_EQ(frame->height(), height) << "see " << shot;
-        // The artwork has no black: a black pixel is window the art left bare.
-        int bare = 0;
-        for (const int y : {20, height / 2, height - 20})
-            for (int x = 0; x < frame->width(); ++x) {
-                const std::uint32_t p = frame->getPixel32(x, y);
-                bare += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 30;
-            }
-        EXPECT_EQ(bare, 0) << "see " << shot;
-    }
+    if (windowManager && std::system("command -v openbox >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "openbox is not installed";
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::filesystem::path shot = std::filesystem::path(HATCHLING_PICTURES) /
+                                       ("preloader-first-frame-" + size + (windowManager ? "-openbox" : "") + ".png");
+    std::filesystem::create_directories(shot.parent_path());
+    std::filesystem::remove(shot);
+    // As in the window test above: no leak report of the X11 libraries, no
+    // session bus. The window manager starts the game once it manages the
+    // display, and ends when the game has.
+    const std::filesystem::path game = root / "game.sh", said = root / "game-output", status = root / "game-status";
+    std::ofstream(game) << "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                           "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_DATA_HOME='"
+                        << (root / "xdg").string() << "' '" << HATCHLING_EXECUTABLE << "' --startup-report --first-frame '"
+                        << shot.string() << "' >'" << said.string() << "' 2>&1\necho $? >'" << status.string() << "'\n"
+                        << (windowManager ? "openbox --exit\n" : "");
+    const std::string command = "timeout 120 xvfb-run -a -s '-screen 0 " + size + "x24' " +
+                                (windowManager ? "openbox --startup 'sh " + game.string() + "'" : "sh '" + game.string() + "'") +
+                                " 2>&1";
+    const auto [ran, output] = run(command);
+    std::stringstream gameOutput, exitStatus;
+    gameOutput << std::ifstream(said).rdbuf();
+    exitStatus << std::ifstream(status).rdbuf();
+    ASSERT_TRUE(WIFEXITED(ran) && WEXITSTATUS(ran) == 0) << output;
+    ASSERT_EQ(exitStatus.str(), "0\n") << output << gameOutput.str();
+    const auto frame = platform::BitmapData::load(shot);
+    ASSERT_TRUE(frame) << "no first frame at " << shot << "\n" << gameOutput.str();
+    EXPECT_EQ(frame->width(), width) << "see " << shot;
+    EXPECT_EQ(frame->height(), height) << "see " << shot;
+    // The artwork has no black: a black pixel is window the art left bare.
+    int bare = 0;
+    for (const int y : {20, height / 2, height - 20})
+        for (int x = 0; x < frame->width(); ++x) {
+            const std::uint32_t p = frame->getPixel32(x, y);
+            bare += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 30;
+        }
+    EXPECT_EQ(bare, 0) << "see " << shot;
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, MainEndToEndFirstFrameTest,
+                         testing::Values(FirstFrameCase{1024, 768, false}, FirstFrameCase{1366, 768, false},
+                                         FirstFrameCase{1024, 768, true}, FirstFrameCase{1366, 768, true}),
+                         [](const testing::TestParamInfo<FirstFrameCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    (info.param.windowManager ? "UnderOpenbox" : "WithNoWindowManager");
+                         });
 
 // With no storage folder to be had (a file stands where it would be made),
 // the game reports both files and still ends its start-up.
